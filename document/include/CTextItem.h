@@ -1,0 +1,46 @@
+// CTextItem: the text box (kind 3). A single line of text drawn in a chosen
+// font, colour and alignment inside the item's rectangle. The text is the
+// item's own, or, when a bound item is printed, the record's text.
+#pragma once
+
+#include "CDrawItem.h"
+#include "CFont.h"
+
+#include <windows.h>
+
+class CTextItem : public CDrawItem {
+public:
+    CTextItem();
+    ~CTextItem() override;
+
+    // The common block of the item base, then the text part of the label file.
+    void Serialize(CArchive& ar) override;
+
+    // Draws the frame (base), then the text: data when it is not NULL,
+    // otherwise m_text.
+    void Draw(CDC* dc, CRect origin, double zoom, const char* data) override;
+
+    void FillProperties(COptionTree* tree, COptionTreeRow*& category) override;
+    int OnPropertyChanged(COptionTreeRow* row) override;
+
+    int GetInstanceCount() const override;   // g_textItemCount
+
+    // The base copy, then text, font description, size, colours and
+    // alignments. The font object is not copied: the copy makes its own at
+    // its first draw.
+    using CDrawItem::CopyFrom;
+    void CopyFrom(const CTextItem* source);
+
+    COLORREF m_textColor;    // black for a new item
+    COLORREF m_backColor;    // saved and copied, not drawn
+    CString m_text;          // the item's own text (code page 936)
+    LOGFONTA m_logFont;      // face name in code page 936; height recomputed at every draw
+    int m_vAlign;            // 0 top, 1 middle, 2 bottom (other values: top)
+    int m_hAlign;            // 0 left, 1 centre, 2 right (other values: left)
+    CFont m_font;            // the font of the last draw
+    int m_points;            // font size in points; 0 gives the face's default height
+
+private:
+    CTextItem(const CTextItem&) = delete;
+    CTextItem& operator=(const CTextItem&) = delete;
+};

@@ -1,0 +1,16 @@
+#include "CScreenMapping.h"
+#include "CDC.h"
+
+void CScreenMapping::Apply(HDC dc)
+{
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kUnits, kUnits, nullptr);
+    SetViewportExtEx(dc, kPixels, -kPixels, nullptr);
+}
+
+void CScreenMapping::Apply(CDC* dc)
+{
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(kUnits, kUnits);
+    dc->SetViewportExt(kPixels, -kPixels);
+}

@@ -1,0 +1,173 @@
+#include "CTextItem.h"
+#include "CArchive.h"
+#include "CDC.h"
+
+#include <cstring>
+
+namespace {
+
+// Longest face name the font description holds: its 32 bytes less the terminator.
+const int kMaxFaceBytes = LF_FACESIZE - 1;
+
+// Bytes of a code page 936 text that fit in limit bytes without splitting a
+// double-byte character.
+int FittingLength(const char* bytes, int length, int limit)
+{
+    if (length <= limit) return length;
+    int fit = 0;
+    while (fit < length) {
+        int step = CString::IsLeadByte(static_cast<unsigned char>(bytes[fit])) ? 2 : 1;
+        if (fit + step > limit) break;
+        fit += step;
+    }
+    return fit;
+}
+
+// Puts a face name read from a file into the fixed field, cut to fit.
+void SetFaceName(LOGFONTA& font, const CString& face)
+{
+    std::memset(font.lfFaceName, 0, sizeof(font.lfFaceName));
+    int length = FittingLength(face, face.GetLength(), kMaxFaceBytes);
+    std::memcpy(font.lfFaceName, static_cast<const char*>(face), length);
+}
+
+CString FaceName(const LOGFONTA& font)
+{
+    int length = 0;
+    while (length < LF_FACESIZE && font.lfFaceName[length] != '\0') ++length;
+    return CString(font.lfFaceName, FittingLength(font.lfFaceName, length, kMaxFaceBytes));
+}
+
+UINT FormatFlags(int hAlign, int vAlign)
+{
+    UINT format = DT_SINGLELINE;
+    switch (hAlign) {
+    case 1: format |= DT_CENTER; break;
+    case 2: format |= DT_RIGHT; break;
+    default: format |= DT_LEFT; break;
+    }
+    switch (vAlign) {
+    case 1: format |= DT_VCENTER; break;
+    case 2: format |= DT_BOTTOM; break;
+    default: format |= DT_TOP; break;
+    }
+    return format;
+}
+
+} // namespace
+
+CTextItem::CTextItem()
+    : m_textColor(RGB(0, 0, 0)), m_backColor(RGB(255, 255, 255)), m_vAlign(0), m_hAlign(0), m_points(0)
+{
+    std::memset(&m_logFont, 0, sizeof(m_logFont));
+    m_kind = ITEM_KIND_TEXT;
+    m_dataSource = DATA_SOURCE_STATIC;
+    ++g_textItemCount;
+    SetDefaultName();
+    m_text = m_name;
+}
+
+CTextItem::~CTextItem()
+{
+    m_font.DeleteObject();
+}
+
+int CTextItem::GetInstanceCount() const { return g_textItemCount; }
+
+void CTextItem::CopyFrom(const CTextItem* source)
+{
+    CDrawItem::CopyFrom(source);
+    m_textColor = source->m_textColor;
+    m_backColor = source->m_backColor;
+    m_text = source->m_text;
+    m_logFont = source->m_logFont;
+    m_vAlign = source->m_vAlign;
+    m_hAlign = source->m_hAlign;
+    m_points = source->m_points;
+}
+
+void CTextItem::Serialize(CArchive& ar)
+{
+    CDrawItem::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(m_backColor) << static_cast<int>(m_transparent) << m_dataSource;
+        ar << m_text;
+        ar << static_cast<int>(m_textColor) << m_vAlign << m_hAlign;
+        ar << static_cast<int>(m_logFont.lfHeight) << static_cast<int>(m_logFont.lfWidth)
+           << static_cast<int>(m_logFont.lfEscapement) << static_cast<int>(m_logFont.lfOrientation)
+           << static_cast<int>(m_logFont.lfWeight);
+        ar << m_logFont.lfItalic << m_logFont.lfUnderline << m_logFont.lfStrikeOut << m_logFont.lfCharSet
+           << m_logFont.lfOutPrecision << m_logFont.lfClipPrecision << m_logFont.lfQuality
+           << m_logFont.lfPitchAndFamily;
+        ar << FaceName(m_logFont);
+        ar << m_points;
+    } else {
+        int backColor, transparent, textColor, height, width, escapement, orientation, weight;
+        CString face;
+        ar >> backColor >> transparent >> m_dataSource;
+        ar >> m_text;
+        ar >> textColor >> m_vAlign >> m_hAlign;
+        ar >> height >> width >> escapement >> orientation >> weight;
+        ar >> m_logFont.lfItalic >> m_logFont.lfUnderline >> m_logFont.lfStrikeOut >> m_logFont.lfCharSet
+           >> m_logFont.lfOutPrecision >> m_logFont.lfClipPrecision >> m_logFont.lfQuality
+           >> m_logFont.lfPitchAndFamily;
+        ar >> face;
+        ar >> m_points;
+        m_backColor = static_cast<COLORREF>(backColor);
+        m_transparent = transparent != 0;     // the later of the two copies counts
+        m_textColor = static_cast<COLORREF>(textColor);
+        m_logFont.lfHeight = height;
+        m_logFont.lfWidth = width;
+        m_logFont.lfEscapement = escapement;
+        m_logFont.lfOrientation = orientation;
+        m_logFont.lfWeight = weight;
+        SetFaceName(m_logFont, face);
+    }
+}
+
+void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
+{
+    CDrawItem::Draw(dc, origin, zoom, nullptr);
+
+    UINT format = FormatFlags(m_hAlign, m_vAlign);
+    m_font.DeleteObject();
+
+    // The size in points becomes a character height in the context's pixels;
+    // the design view scales it with its zoom.
+    LOGFONTA font = m_logFont;
+    font.lfHeight = -MulDiv(m_points, dc->GetDeviceCaps(LOGPIXELSY), 72);
+    if (m_designMode) font.lfHeight = static_cast<LONG>(font.lfHeight * g_zoomFactor);
+
+    CRect rect = m_drawRect;
+    dc->LPtoDP(&rect);
+
+    int previousMode = dc->SetMapMode(MM_TEXT);
+    CFont* previousFont = nullptr;
+    bool selected = false;
+    if (m_font.CreateFontIndirect(&font)) {
+        previousFont = dc->SelectObject(&m_font);
+        selected = true;
+    }
+    COLORREF previousColor = dc->SetTextColor(m_textColor);
+
+    // Drawn through the W function (CDC::DrawText converts from code page 936).
+    CString text = data ? CString(data) : m_text;
+    int previousBkMode = 0;
+    if (m_transparent) previousBkMode = dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(text, &rect, format);
+    if (m_transparent) dc->SetBkMode(previousBkMode);
+
+    dc->SetMapMode(previousMode);
+    dc->SetTextColor(previousColor);
+    if (selected && previousFont) dc->SelectObject(previousFont);
+}
+
+void CTextItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
+{
+    CDrawItem::FillProperties(tree, category);
+}
+
+int CTextItem::OnPropertyChanged(COptionTreeRow* row)
+{
+    return CDrawItem::OnPropertyChanged(row);
+}

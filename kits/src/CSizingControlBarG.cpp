@@ -1,0 +1,268 @@
+// The resizable bar of the docking-bar kit.
+#include "CSizingControlBarG.h"
+#include "CDC.h"
+#include "CWindowDC.h"
+
+#include <algorithm>
+
+namespace {
+const int kMinSize = 32;
+}
+
+IMPLEMENT_DYNAMIC(CSizingControlBarG, CWnd)
+
+BEGIN_MESSAGE_MAP(CSizingControlBarG, CWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+CSizingControlBarG::CSizingControlBarG()
+    : m_szHorz(200, 200), m_szVert(200, 200), m_szFloat(200, 200), m_dwSCBStyle(0), m_side(SCB_SIDE_LEFT),
+      m_dragEdge(0), m_dragStart(0, 0), m_dragRect(0, 0, 0, 0)
+{
+}
+
+CSizingControlBarG::~CSizingControlBarG() {}
+
+UINT CSizingControlBarG::EdgeOfSide(UINT side)
+{
+    switch (side) {
+    case SCB_SIDE_LEFT: return SCBS_EDGERIGHT;
+    case SCB_SIDE_RIGHT: return SCBS_EDGELEFT;
+    case SCB_SIDE_TOP: return SCBS_EDGEBOTTOM;
+    case SCB_SIDE_BOTTOM: return SCBS_EDGETOP;
+    default: return 0;
+    }
+}
+
+BOOL CSizingControlBarG::Create(const char* title, CWnd* parent, UINT id, DWORD style, UINT side)
+{
+    if (m_hWnd != NULL || parent == NULL || parent->GetSafeHwnd() == NULL)
+        return FALSE;
+    m_side = side <= SCB_SIDE_FLOATING ? side : static_cast<UINT>(SCB_SIDE_LEFT);
+    m_dwSCBStyle = (m_dwSCBStyle & ~static_cast<DWORD>(SCBS_EDGEALL)) | EdgeOfSide(m_side);
+    CSize size = GetSideSize(m_side);
+    LPCWSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    style |= WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    return CreateEx(0, cls, title, style, CRect(0, 0, size.cx, size.cy), parent, id);
+}
+
+int CSizingControlBarG::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    m_dwSCBStyle |= SCBS_SHOWEDGES;
+    return 0;
+}
+
+void CSizingControlBarG::SetSCBStyle(DWORD style)
+{
+    DWORD old = m_dwSCBStyle;
+    m_dwSCBStyle = style;
+    if (m_hWnd != NULL && (old & (SCBS_EDGEALL | SCBS_SHOWEDGES)) != (style & (SCBS_EDGEALL | SCBS_SHOWEDGES)))
+        SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (m_hWnd != NULL && (style & SCBS_SIZECHILD))
+        SizeChild();
+}
+
+CSize CSizingControlBarG::GetSideSize(UINT side) const
+{
+    switch (side) {
+    case SCB_SIDE_LEFT:
+    case SCB_SIDE_RIGHT: return m_szVert;
+    case SCB_SIDE_TOP:
+    case SCB_SIDE_BOTTOM: return m_szHorz;
+    default: return m_szFloat;
+    }
+}
+
+void CSizingControlBarG::SetSideSize(UINT side, CSize size)
+{
+    size.cx = std::max<LONG>(size.cx, kMinSize);
+    size.cy = std::max<LONG>(size.cy, kMinSize);
+    switch (side) {
+    case SCB_SIDE_LEFT:
+    case SCB_SIDE_RIGHT: m_szVert = size; break;
+    case SCB_SIDE_TOP:
+    case SCB_SIDE_BOTTOM: m_szHorz = size; break;
+    default: m_szFloat = size; break;
+    }
+    if (m_hWnd != NULL && side == m_side)
+        SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CSizingControlBarG::SetDockSide(UINT side)
+{
+    if (side > SCB_SIDE_FLOATING)
+        return;
+    m_side = side;
+    m_dwSCBStyle = (m_dwSCBStyle & ~static_cast<DWORD>(SCBS_EDGEALL)) | EdgeOfSide(side);
+    if (m_hWnd != NULL) {
+        CSize size = GetSideSize(side);
+        SetWindowPos(NULL, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+}
+
+void CSizingControlBarG::SizeChild()
+{
+    HWND child = ::GetWindow(m_hWnd, GW_CHILD);
+    if (child == NULL)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    ::MoveWindow(child, 0, 0, client.Width(), client.Height(), TRUE);
+}
+
+void CSizingControlBarG::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (m_dwSCBStyle & SCBS_SIZECHILD)
+        SizeChild();
+}
+
+BOOL CSizingControlBarG::OnEraseBkgnd(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
+
+void CSizingControlBarG::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params)
+{
+    RECT& r = params->rgrc[0];
+    if (m_dwSCBStyle & SCBS_EDGELEFT) r.left += kEdge;
+    if (m_dwSCBStyle & SCBS_EDGERIGHT) r.right -= kEdge;
+    if (m_dwSCBStyle & SCBS_EDGETOP) r.top += kEdge;
+    if (m_dwSCBStyle & SCBS_EDGEBOTTOM) r.bottom -= kEdge;
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+}
+
+void CSizingControlBarG::OnNcPaint()
+{
+    if (!(m_dwSCBStyle & SCBS_EDGEALL))
+        return;
+    CWindowDC dc(this);
+    CRect window;
+    GetWindowRect(&window);
+    window.OffsetRect(-window.left, -window.top);
+    COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    struct Edge { DWORD flag; CRect rect; UINT sides; };
+    const Edge edges[] = {
+        { SCBS_EDGELEFT, CRect(0, 0, kEdge, window.bottom), BF_RIGHT },
+        { SCBS_EDGERIGHT, CRect(window.right - kEdge, 0, window.right, window.bottom), BF_LEFT },
+        { SCBS_EDGETOP, CRect(0, 0, window.right, kEdge), BF_BOTTOM },
+        { SCBS_EDGEBOTTOM, CRect(0, window.bottom - kEdge, window.right, window.bottom), BF_TOP },
+    };
+    for (const Edge& edge : edges) {
+        if (!(m_dwSCBStyle & edge.flag))
+            continue;
+        CRect rect = edge.rect;
+        dc.FillSolidRect(&rect, face);
+        if (m_dwSCBStyle & SCBS_SHOWEDGES)
+            dc.DrawEdge(&rect, EDGE_ETCHED, edge.sides);
+    }
+}
+
+LRESULT CSizingControlBarG::OnNcHitTest(CPoint point)
+{
+    CRect window;
+    GetWindowRect(&window);
+    if (!window.PtInRect(point))
+        return HTNOWHERE;
+    if ((m_dwSCBStyle & SCBS_EDGELEFT) && point.x < window.left + kEdge) return HTLEFT;
+    if ((m_dwSCBStyle & SCBS_EDGERIGHT) && point.x >= window.right - kEdge) return HTRIGHT;
+    if ((m_dwSCBStyle & SCBS_EDGETOP) && point.y < window.top + kEdge) return HTTOP;
+    if ((m_dwSCBStyle & SCBS_EDGEBOTTOM) && point.y >= window.bottom - kEdge) return HTBOTTOM;
+    return HTCLIENT;
+}
+
+void CSizingControlBarG::OnNcLButtonDown(UINT hitTest, CPoint point)
+{
+    if (hitTest != HTLEFT && hitTest != HTRIGHT && hitTest != HTTOP && hitTest != HTBOTTOM) {
+        CWnd::OnNcLButtonDown(hitTest, point);
+        return;
+    }
+    // Our own drag of the sizing edge (the system's sizing loop is for
+    // top-level windows).
+    m_dragEdge = hitTest;
+    m_dragStart = point;
+    GetWindowRect(&m_dragRect);
+    HWND parent = ::GetParent(m_hWnd);
+    if (parent != NULL)
+        ::MapWindowPoints(NULL, parent, reinterpret_cast<POINT*>(&m_dragRect), 2);
+    SetCapture();
+}
+
+void CSizingControlBarG::OnMouseMove(UINT flags, CPoint point)
+{
+    if (m_dragEdge == 0) {
+        CWnd::OnMouseMove(flags, point);
+        return;
+    }
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    int dx = screen.x - m_dragStart.x;
+    int dy = screen.y - m_dragStart.y;
+    CRect rect = m_dragRect;
+    switch (m_dragEdge) {
+    case HTLEFT: rect.left = std::min<int>(rect.left + dx, rect.right - kMinSize); break;
+    case HTRIGHT: rect.right = std::max<int>(rect.right + dx, rect.left + kMinSize); break;
+    case HTTOP: rect.top = std::min<int>(rect.top + dy, rect.bottom - kMinSize); break;
+    case HTBOTTOM: rect.bottom = std::max<int>(rect.bottom + dy, rect.top + kMinSize); break;
+    default: break;
+    }
+    CSize size = GetSideSize(m_side);
+    if (m_dragEdge == HTLEFT || m_dragEdge == HTRIGHT)
+        size.cx = rect.Width();
+    else
+        size.cy = rect.Height();
+    switch (m_side) {
+    case SCB_SIDE_LEFT:
+    case SCB_SIDE_RIGHT: m_szVert = size; break;
+    case SCB_SIDE_TOP:
+    case SCB_SIDE_BOTTOM: m_szHorz = size; break;
+    default: m_szFloat = size; break;
+    }
+    MoveWindow(&rect, TRUE);
+}
+
+void CSizingControlBarG::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_dragEdge != 0) {
+        m_dragEdge = 0;
+        ReleaseCapture();
+        return;
+    }
+    CWnd::OnLButtonUp(flags, point);
+}
+
+void CSizingControlBarG::OnCaptureChanged(CWnd* wnd)
+{
+    m_dragEdge = 0;
+    CWnd::OnCaptureChanged(wnd);
+}
+
+BOOL CSizingControlBarG::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (hitTest == HTLEFT || hitTest == HTRIGHT) {
+        ::SetCursor(::LoadCursorW(NULL, IDC_SIZEWE));
+        return TRUE;
+    }
+    if (hitTest == HTTOP || hitTest == HTBOTTOM) {
+        ::SetCursor(::LoadCursorW(NULL, IDC_SIZENS));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(wnd, hitTest, message);
+}

@@ -1,0 +1,81 @@
+// A real "plugin" folder in a fresh temporary folder, filled by a test with
+// the test plug-ins (built into the program folder's testplugins\), with
+// files that only look like libraries, and with folders. Removed with
+// everything in it when the test ends.
+#pragma once
+
+#include "CString.h"
+
+#include <windows.h>
+
+#include <string>
+
+class PluginFolder {
+public:
+    PluginFolder()
+    {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        static int counter = 0;
+        m_root = std::wstring(temp) + L"vellary-plugins-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                 std::to_wstring(++counter) + L"\\";
+        CreateDirectoryW(m_root.c_str(), nullptr);
+        CreateDirectoryW((m_root + L"plugin").c_str(), nullptr);
+    }
+    ~PluginFolder() { RemoveTree(m_root); }
+
+    // The folder the host scans, ending with a backslash.
+    CString Path() const { return CString::FromWide((m_root + L"plugin\\").c_str()); }
+    // A folder that does not exist.
+    CString MissingPath() const { return CString::FromWide((m_root + L"none\\").c_str()); }
+
+    // Copies the test plug-in built as builtName into the folder as fileName.
+    bool AddPlugin(const wchar_t* builtName, const wchar_t* fileName)
+    {
+        return CopyFileW((ProgramFolder() + L"testplugins\\" + builtName).c_str(),
+                         (m_root + L"plugin\\" + fileName).c_str(), FALSE) != 0;
+    }
+    bool AddFile(const wchar_t* fileName, const std::string& bytes)
+    {
+        HANDLE file = CreateFileW((m_root + L"plugin\\" + fileName).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        return written == bytes.size();
+    }
+    bool AddFolder(const wchar_t* name)
+    {
+        return CreateDirectoryW((m_root + L"plugin\\" + name).c_str(), nullptr) != 0;
+    }
+
+    static std::wstring ProgramFolder()
+    {
+        wchar_t path[MAX_PATH];
+        DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring file(path, length);
+        return file.substr(0, file.find_last_of(L'\\') + 1);
+    }
+
+private:
+    static void RemoveTree(const std::wstring& folder)
+    {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..") continue;
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    RemoveTree(folder + name + L"\\");
+                else
+                    DeleteFileW((folder + name).c_str());
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryW(folder.c_str());
+    }
+
+    std::wstring m_root;
+};

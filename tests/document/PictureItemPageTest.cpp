@@ -1,0 +1,159 @@
+// The picture box's property page in a real property tree: its rows after the
+// base rows, choosing a picture file in the file row, and the data-source row
+// with the binding contract.
+#include "CPictureItem.h"
+#include "CVellaryDoc.h"
+#include "CFileDialog.h"
+#include "AfxMessageBox.h"
+#include "COptionTreeComboRow.h"
+#include "COptionTreeEditRow.h"
+#include "COptionTreeFileRow.h"
+#include "PropertyTreeHost.h"
+#include "PictureTestFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace picture_files;
+
+namespace {
+
+INT_PTR ChooseFile(CCommonDialog& dialog, void* path)
+{
+    static_cast<CFileDialog&>(dialog).SetResultPath(*static_cast<const CString*>(path));
+    return IDOK;
+}
+
+UINT g_answer = IDYES;
+int g_asked = 0;
+int Answer(const CString&, UINT) { ++g_asked; return static_cast<int>(g_answer); }
+
+class PictureItemPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.Open());
+        g_multiSelect = FALSE;
+        host.onCommit = [this](COptionTreeRow* row) { results.push_back(item.OnPropertyChanged(row)); };
+    }
+    void TearDown() override { g_multiSelect = FALSE; }
+    // The page as the selection tracker builds it: lock, clear, category, rows.
+    void Fill()
+    {
+        host.tree.LockWindowUpdate();
+        host.tree.ClearRows();
+        COptionTreeRow* category = host.tree.AppendRow(new COptionTreeRow);
+        category->SetLabel("控件属性");
+        item.FillProperties(&host.tree, category);
+    }
+    std::vector<CString> Labels() const
+    {
+        std::vector<CString> labels;
+        for (COptionTreeRow* row = host.tree.GetFirstRootRow(); row; row = host.tree.GetNextRow(row))
+            labels.push_back(row->GetLabel());
+        return labels;
+    }
+    // Updates are unlocked exactly when another window can take the lock.
+    static bool Unlocked(CWnd& wnd)
+    {
+        if (!wnd.LockWindowUpdate()) return false;
+        wnd.UnlockWindowUpdate();
+        return true;
+    }
+
+    CVellaryDoc doc;
+    CPropertyTreeHost host;
+    CPictureItem item;
+    std::vector<int> results;
+};
+
+TEST_F(PictureItemPageTest, PictureRowsFollowTheBaseRowsAndTheTreeIsShownAgain)
+{
+    item.m_path = "D:\\图\\logo.gif";
+    item.m_dataSource = DATA_SOURCE_TABLE;
+    Fill();
+    const std::vector<CString> expected = {"控件属性", "ID", "名称", "类型", "左侧位置", "顶部位置", "控件高度",
+                                           "控件宽度", "打印边框", "背景透明", "图像文件", "数据来源"};
+    EXPECT_EQ(expected, Labels());
+
+    COptionTreeFileRow* file = COptionTreeFileRow::FromRow(host.tree.FindRow("图像文件"));
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(CString("选择磁盘中的图像文件\n当前文件: D:\\图\\logo.gif"), file->GetDescription());
+    ASSERT_EQ(1, file->GetPaths().GetSize());
+    EXPECT_EQ(item.m_path, file->GetPaths().GetAt(0));
+
+    COptionTreeComboRow* source = COptionTreeComboRow::FromRow(host.tree.FindRow("数据来源"));
+    ASSERT_NE(nullptr, source);
+    EXPECT_EQ(2, source->GetCount());
+    CString shown;
+    source->GetWindowText(shown);
+    EXPECT_EQ(g_dataSourceNames[DATA_SOURCE_TABLE], shown);
+
+    EXPECT_TRUE(host.tree.GetRowCells(source, nullptr, nullptr, nullptr));   // expanded: shown
+    EXPECT_TRUE(Unlocked(host));
+}
+
+TEST_F(PictureItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
+{
+    g_multiSelect = TRUE;
+    Fill();
+    const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
+                                           "背景透明"};
+    EXPECT_EQ(expected, Labels());
+    EXPECT_TRUE(Unlocked(host));
+}
+
+TEST_F(PictureItemPageTest, ChoosingAFileLoadsItAtOnce)
+{
+    ScratchFolder folder;
+    CString path = folder.Write("chosen.bmp", Bmp(4, 4, RGB(255, 0, 0), RGB(0, 0, 255)));
+    Fill();
+    COptionTreeFileRow* file = COptionTreeFileRow::FromRow(host.tree.FindRow("图像文件"));
+    ASSERT_NE(nullptr, file);
+    AfxSetCommonDialogHook(ChooseFile, &path);
+    file->Activate();
+    AfxSetCommonDialogHook(nullptr);
+    ASSERT_EQ(std::vector<int>{0}, results);
+    EXPECT_EQ(path, item.m_path);
+    EXPECT_TRUE(item.m_loaded);
+    EXPECT_TRUE(item.m_picture->HasPicture());
+
+    // A file that is no picture is taken as the path, and fails to load.
+    CString bad = folder.Write("bad.jpg", "no jpeg here");
+    AfxSetCommonDialogHook(ChooseFile, &bad);
+    file->Activate();
+    AfxSetCommonDialogHook(nullptr);
+    EXPECT_EQ(bad, item.m_path);
+    EXPECT_FALSE(item.m_loaded);
+}
+
+TEST_F(PictureItemPageTest, DataSourceRowFollowsTheBindingContract)
+{
+    Fill();
+    COptionTreeComboRow* source = COptionTreeComboRow::FromRow(host.tree.FindRow("数据来源"));
+    ASSERT_NE(nullptr, source);
+    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(Answer);
+    g_asked = 0;
+
+    source->SetCurSel(1);
+    EXPECT_EQ(1, item.OnPropertyChanged(source));          // now reads from the table
+    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
+    EXPECT_EQ(0, item.OnPropertyChanged(source));          // already bound
+    source->SetCurSel(0);
+    g_answer = IDNO;
+    EXPECT_EQ(0, item.OnPropertyChanged(source));          // asked, and kept bound
+    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
+    g_answer = IDYES;
+    EXPECT_EQ(2, item.OnPropertyChanged(source));          // asked, and unbound
+    EXPECT_EQ(DATA_SOURCE_STATIC, item.m_dataSource);
+    EXPECT_EQ(2, g_asked);
+    AfxSetMessageBoxHook(old);
+
+    // Rows of the base go to the base.
+    COptionTreeEditRow* left = COptionTreeEditRow::FromRow(host.tree.FindRow("左侧位置"));
+    ASSERT_NE(nullptr, left);
+    left->SetNumber(1234);
+    EXPECT_EQ(0, item.OnPropertyChanged(left));
+    EXPECT_EQ(1234, item.m_left);
+}
+
+} // namespace

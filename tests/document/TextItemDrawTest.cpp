@@ -1,0 +1,285 @@
+// The text box's drawing, checked by pixels in the screen's 0.01 mm mapping:
+// where the ink lands for each alignment, whose text is drawn, colours,
+// opaque cells, Chinese glyphs and the font's height.
+#include "CTextItem.h"
+#include "CArchive.h"
+#include "CMemFile.h"
+#include "MemoryCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const COLORREF white = RGB(255, 255, 255);
+
+// In the screen mapping 1000 units are 32 pixels: an item at (1000, 1000) of
+// 10000 x 4000 on a label whose corner is the logical origin covers the
+// device pixels (32, 32) to (352, 160).
+const RECT kFrame = {32, 32, 352, 160};
+
+struct Ink {
+    bool any = false;
+    RECT box = {0, 0, 0, 0};    // right and bottom exclusive
+    int gapLeft() const { return box.left - kFrame.left; }
+    int gapRight() const { return kFrame.right - box.right; }
+    int gapTop() const { return box.top - kFrame.top; }
+    int gapBottom() const { return kFrame.bottom - box.bottom; }
+};
+
+class TextItemDrawTest : public ::testing::Test {
+protected:
+    TextItemDrawTest() : canvas(400, 200)
+    {
+        canvas.UseScreenMapping();
+        item.m_left = 1000; item.m_top = 1000; item.m_width = 10000; item.m_height = 4000;
+        item.m_designMode = FALSE;     // a print draw: no frame, no zoom
+        item.m_points = 36;            // 48 pixels at 96 pixels per inch
+        std::strcpy(item.m_logFont.lfFaceName, "宋体");
+        item.m_logFont.lfCharSet = GB2312_CHARSET;
+        item.m_text = "HH";
+    }
+    void Draw(const char* data = nullptr)
+    {
+        item.Draw(canvas.dc(), CRect(0, 0, 8500, -5000), 1.0, data);
+    }
+    // Bounding box of the pixels that are not white; with a colour, of the
+    // pixels of exactly that colour.
+    Ink InkBox(COLORREF only = CLR_INVALID) const
+    {
+        Ink ink;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x) {
+                COLORREF c = canvas.Pixel(x, y);
+                if (only == CLR_INVALID ? c == white : c != only) continue;
+                if (!ink.any) ink.box = {x, y, x + 1, y + 1};
+                ink.any = true;
+                ink.box.left = std::min<LONG>(ink.box.left, x);
+                ink.box.top = std::min<LONG>(ink.box.top, y);
+                ink.box.right = std::max<LONG>(ink.box.right, x + 1);
+                ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
+            }
+        return ink;
+    }
+    // Whites the whole bitmap, whatever the mapping.
+    void Clear()
+    {
+        CRect all(0, 0, 400, 200);
+        canvas.dc()->DPtoLP(&all);
+        canvas.dc()->FillSolidRect(&all, white);
+    }
+    MemoryCanvas canvas;
+    CTextItem item;
+};
+
+enum Place { kStart, kMiddle, kEnd };
+
+struct AlignmentCase { int hAlign, vAlign; Place h, v; };
+
+// The gaps between ink and frame tell where the text sits: near one edge, or
+// the same on both sides.
+void ExpectPlace(Place place, int gapStart, int gapEnd, const char* axis)
+{
+    switch (place) {
+    case kStart: EXPECT_LT(gapStart + 40, gapEnd) << axis << ": expected at the start"; break;
+    case kMiddle: EXPECT_LE(std::abs(gapStart - gapEnd), 12) << axis << ": expected centred"; break;
+    case kEnd: EXPECT_LT(gapEnd + 40, gapStart) << axis << ": expected at the end"; break;
+    }
+    EXPECT_GE(gapStart, 0) << axis;
+    EXPECT_GE(gapEnd, 0) << axis;
+}
+
+TEST_F(TextItemDrawTest, EachAlignmentPlacesTheTextInsideTheFrame)
+{
+    const AlignmentCase cases[] = {
+        {0, 0, kStart, kStart},  {1, 0, kMiddle, kStart},  {2, 0, kEnd, kStart},
+        {0, 1, kStart, kMiddle}, {1, 1, kMiddle, kMiddle}, {2, 1, kEnd, kMiddle},
+        {0, 2, kStart, kEnd},    {1, 2, kMiddle, kEnd},    {2, 2, kEnd, kEnd},
+    };
+    for (const AlignmentCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hAlign " << c.hAlign << ", vAlign " << c.vAlign);
+        Clear();
+        item.m_hAlign = c.hAlign;
+        item.m_vAlign = c.vAlign;
+        Draw();
+        Ink ink = InkBox();
+        ASSERT_TRUE(ink.any);
+        ExpectPlace(c.h, ink.gapLeft(), ink.gapRight(), "horizontal");
+        ExpectPlace(c.v, ink.gapTop(), ink.gapBottom(), "vertical");
+    }
+}
+
+// Alignments read from a damaged file draw as left and top.
+TEST_F(TextItemDrawTest, OutOfRangeAlignmentsDrawAsLeftAndTop)
+{
+    Draw();
+    Ink reference = InkBox();
+    ASSERT_TRUE(reference.any);
+
+    item.m_hAlign = 7;
+    item.m_vAlign = -3;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        item.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(file.GetBuffer(), file.GetBuffer() + file.GetLength());
+    CTextItem loaded;
+    {
+        CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
+        CArchive ar(&in, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    ASSERT_EQ(7, loaded.m_hAlign);
+    loaded.m_designMode = FALSE;
+    Clear();
+    loaded.Draw(canvas.dc(), CRect(0, 0, 8500, -5000), 1.0, nullptr);
+    Ink ink = InkBox();
+    ASSERT_TRUE(ink.any);
+    EXPECT_EQ(reference.box.left, ink.box.left);
+    EXPECT_EQ(reference.box.top, ink.box.top);
+    EXPECT_EQ(reference.box.right, ink.box.right);
+    EXPECT_EQ(reference.box.bottom, ink.box.bottom);
+}
+
+TEST_F(TextItemDrawTest, RecordTextReplacesTheItemsOwnText)
+{
+    item.m_text = "HHHHHH";
+    Draw();
+    int ownWidth = InkBox().box.right - InkBox().box.left;
+
+    Clear();
+    Draw("H");
+    Ink record = InkBox();
+    ASSERT_TRUE(record.any);
+    int recordWidth = record.box.right - record.box.left;
+    EXPECT_LT(recordWidth * 4, ownWidth);
+
+    // A record with an empty text draws no text.
+    Clear();
+    Draw("");
+    EXPECT_FALSE(InkBox().any);
+
+    // A line break does not start a second line: the ink stays one line high.
+    Clear();
+    Draw("H");
+    int lineHeight = InkBox().box.bottom - InkBox().box.top;
+    Clear();
+    Draw("H\nH");
+    Ink broken = InkBox();
+    EXPECT_EQ(lineHeight, broken.box.bottom - broken.box.top);
+    EXPECT_GT(broken.box.right - broken.box.left, recordWidth * 2);
+}
+
+TEST_F(TextItemDrawTest, TextColourAndRestoredContext)
+{
+    CDC* dc = canvas.dc();
+    const COLORREF blue = RGB(0, 0, 255);
+    item.m_textColor = blue;
+    item.m_backColor = RGB(0, 255, 0);   // saved, never drawn
+    dc->SetTextColor(RGB(1, 1, 1));
+    HGDIOBJ fontBefore = ::GetCurrentObject(dc->GetSafeHdc(), OBJ_FONT);
+    int modeBefore = dc->GetMapMode();
+    int bkModeBefore = dc->GetBkMode();
+
+    Draw();
+    EXPECT_TRUE(InkBox(blue).any);
+    EXPECT_FALSE(InkBox(RGB(0, 255, 0)).any);
+
+    EXPECT_EQ(modeBefore, dc->GetMapMode());
+    EXPECT_EQ(RGB(1, 1, 1), dc->GetTextColor());
+    EXPECT_EQ(bkModeBefore, dc->GetBkMode());
+    EXPECT_EQ(fontBefore, ::GetCurrentObject(dc->GetSafeHdc(), OBJ_FONT));
+    EXPECT_NE(nullptr, item.m_font.GetSafeHandle());   // kept until the next draw
+}
+
+// Opaque items paint the text cells in the context's background colour;
+// transparent ones leave the background as it was.
+TEST_F(TextItemDrawTest, OpaqueItemsFillTheTextCells)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    canvas.dc()->SetBkColor(red);
+    canvas.dc()->SetBkMode(OPAQUE);
+
+    item.m_transparent = FALSE;
+    Draw();
+    Ink cells = InkBox(red);
+    ASSERT_TRUE(cells.any);
+    EXPECT_EQ(kFrame.left, cells.box.left);   // the cell starts at the frame's corner
+    EXPECT_EQ(kFrame.top, cells.box.top);
+
+    Clear();
+    item.m_transparent = TRUE;
+    Draw();
+    EXPECT_TRUE(InkBox().any);
+    EXPECT_FALSE(InkBox(red).any);
+    EXPECT_EQ(OPAQUE, canvas.dc()->GetBkMode());
+}
+
+// Chinese text draws real glyphs (not boxes): "一" is one flat stroke, "中"
+// is about as tall as it is wide.
+TEST_F(TextItemDrawTest, ChineseTextDrawsRealGlyphs)
+{
+    Draw("一");
+    Ink flat = InkBox();
+    ASSERT_TRUE(flat.any);
+    EXPECT_LT((flat.box.bottom - flat.box.top) * 4, flat.box.right - flat.box.left);
+
+    Clear();
+    Draw("中");
+    Ink tall = InkBox();
+    ASSERT_TRUE(tall.any);
+    EXPECT_GT((tall.box.bottom - tall.box.top) * 2, tall.box.right - tall.box.left);
+    EXPECT_GT(tall.box.bottom - tall.box.top, 30);
+}
+
+// 12 points at 96 pixels per inch are 16 pixels; the design view multiplies
+// by its zoom.
+TEST_F(TextItemDrawTest, FontHeightFollowsPointsResolutionAndDesignZoom)
+{
+    double savedZoom = g_zoomFactor;
+    item.m_points = 12;
+    ASSERT_EQ(96, canvas.dc()->GetDeviceCaps(LOGPIXELSY));
+    struct { BOOL design; double zoom; LONG height; } cases[] = {
+        {FALSE, 2.0, -16}, {TRUE, 2.0, -32}, {TRUE, 1.5, -24}, {TRUE, 0.7, -11},
+    };
+    for (const auto& c : cases) {
+        g_zoomFactor = c.zoom;
+        item.m_designMode = c.design;
+        Draw();
+        LOGFONTA font = {};
+        ASSERT_NE(0, item.m_font.GetLogFont(&font));
+        EXPECT_EQ(c.height, font.lfHeight) << c.design << " " << c.zoom;
+        EXPECT_STREQ("宋体", font.lfFaceName);
+    }
+    item.m_points = 0;
+    Draw();
+    LOGFONTA font = {};
+    item.m_font.GetLogFont(&font);
+    EXPECT_EQ(0, font.lfHeight);
+    g_zoomFactor = savedZoom;
+}
+
+} // namespace
+namespace {
+TEST_F(TextItemDrawTest, DebugTwice)
+{
+    Draw();
+    printf("first %d\n", InkBox().any);
+    Clear();
+    printf("cleared %d\n", InkBox().any);
+    Draw();
+    printf("second %d\n", InkBox().any);
+    item.m_font.DeleteObject();
+    Draw();
+    printf("third %d font %p\n", InkBox().any, item.m_font.GetSafeHandle());
+    CTextItem other; other.m_left = 1000; other.m_top = 1000; other.m_width = 10000; other.m_height = 4000;
+    other.m_designMode = FALSE; other.m_points = 36; other.m_text = "HH";
+    other.Draw(canvas.dc(), CRect(0, 0, 8500, -5000), 1.0, nullptr);
+    printf("other %d\n", InkBox().any);
+}
+}

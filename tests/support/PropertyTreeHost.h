@@ -1,0 +1,150 @@
+// A top-level window at a known place on the screen that holds a property
+// tree (control 102) and is its notify target: it records every notification
+// the tree sends and can hand committed rows to a handler. Input helpers send
+// the messages that a click or a key would send.
+#pragma once
+
+#include "COptionTree.h"
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class CPropertyTreeHost : public CWnd {
+public:
+    struct Note {
+        int code;
+        COptionTreeRow* row;
+        HWND from;
+        UINT_PTR id;
+    };
+
+    std::vector<Note> notes;
+    std::function<void(COptionTreeRow*)> onCommit;
+    COptionTree tree;
+
+    ~CPropertyTreeHost() override
+    {
+        if (m_hWnd != NULL)
+            DestroyWindow();
+    }
+
+    // Opens the host at (x, y) with a tree filling it.
+    bool Open(int x = 40, int y = 40, int width = 320, int height = 480, DWORD options = 25)
+    {
+        LPCWSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+        if (!CreateEx(0, cls, "tree host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, NULL, NULL))
+            return false;
+        if (!tree.Create(WS_VISIBLE, CRect(0, 0, width, height), this, options, 102))
+            return false;
+        tree.SetNotifyTarget(TRUE, this);
+        ::SetForegroundWindow(m_hWnd);
+        ::SetActiveWindow(m_hWnd);
+        tree.SetFocus();
+        Pump();
+        return true;
+    }
+
+    int Count(int code) const
+    {
+        int n = 0;
+        for (const Note& note : notes)
+            n += note.code == code;
+        return n;
+    }
+    int Commits() const { return Count(OT_NOTIFY_VALUE_COMMITTED); }
+    COptionTreeRow* LastCommitted() const
+    {
+        for (auto it = notes.rbegin(); it != notes.rend(); ++it)
+            if (it->code == OT_NOTIFY_VALUE_COMMITTED)
+                return it->row;
+        return NULL;
+    }
+
+    // Runs the messages waiting for this thread (posted work, paints).
+    static void Pump()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+
+    HWND RowArea() { return tree.GetRowArea()->m_hWnd; }
+
+    // A left click at a point of the row area.
+    void ClickAt(POINT pt)
+    {
+        LPARAM lp = MAKELPARAM(pt.x, pt.y);
+        ::SendMessageW(RowArea(), WM_LBUTTONDOWN, MK_LBUTTON, lp);
+        HWND target = ::GetCapture() != NULL ? ::GetCapture() : RowArea();
+        POINT p = pt;
+        ::MapWindowPoints(RowArea(), target, &p, 1);
+        ::SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        Pump();
+    }
+    // A click in the middle of a row's value cell (or at an offset from its
+    // left edge when dx >= 0), or on its label.
+    void ClickValue(COptionTreeRow* row, int dx = -1)
+    {
+        RECT value;
+        RequireShown(tree.GetRowCells(row, NULL, NULL, &value));
+        POINT pt = { dx >= 0 ? value.left + dx : (value.left + value.right) / 2, (value.top + value.bottom) / 2 };
+        ClickAt(pt);
+    }
+    void ClickLabel(COptionTreeRow* row)
+    {
+        RECT label;
+        RequireShown(tree.GetRowCells(row, NULL, &label, NULL));
+        POINT pt = { (label.left + label.right) / 2, (label.top + label.bottom) / 2 };
+        ClickAt(pt);
+    }
+
+    // A key pressed and released in the window that has the focus.
+    static void Key(UINT vk)
+    {
+        HWND focus = ::GetFocus();
+        ::SendMessageW(focus, WM_KEYDOWN, vk, 1);
+        if (vk == VK_SPACE)
+            ::SendMessageW(focus, WM_CHAR, ' ', 1);
+        ::SendMessageW(::GetFocus(), WM_KEYUP, vk, 0xC0000001);
+        Pump();
+    }
+    // Characters typed into the window that has the focus.
+    static void Type(const wchar_t* text)
+    {
+        for (const wchar_t* p = text; *p != 0; ++p)
+            ::SendMessageW(::GetFocus(), WM_CHAR, *p, 1);
+        Pump();
+    }
+
+    static CString TextOf(HWND hWnd)
+    {
+        wchar_t buffer[512] = {};
+        ::GetWindowTextW(hWnd, buffer, 512);
+        return CString::FromWide(buffer);
+    }
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        const NMOPTIONTREE* record = reinterpret_cast<const NMOPTIONTREE*>(lParam);
+        if (record->hdr.hwndFrom == tree.m_hWnd) {
+            Note note = { static_cast<int>(record->hdr.code), record->row, record->hdr.hwndFrom,
+                          static_cast<UINT_PTR>(wParam) };
+            notes.push_back(note);
+            if (note.code == OT_NOTIFY_VALUE_COMMITTED && onCommit)
+                onCommit(record->row);
+            return TRUE;
+        }
+        return CWnd::OnNotify(wParam, lParam, result);
+    }
+
+private:
+    static void RequireShown(BOOL shown)
+    {
+        if (!shown)
+            throw std::runtime_error("row not shown");
+    }
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# One entry point for newcomers and CI:
+#   ./vellary.sh run    installs what is missing, builds, and starts the program under Wine
+#   ./vellary.sh test   installs what is missing, builds, and runs every test under Wine
+#   ./vellary.sh build  installs what is missing and builds
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${VELLARY_BUILD:-$top/build}"
+export VELLARY_BUILD="$build"
+
+packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb fonts-wqy-zenhei googletest
+          locales x11-apps imagemagick procps)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "vellary: installing ${missing[*]}"
+        local sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -q
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+    fi
+    # Wine takes its ANSI code page (936) from the glibc locale zh_CN.UTF-8.
+    if ! locale -a 2>/dev/null | grep -qi '^zh_CN.utf8$'; then
+        local sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+        grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+        $sudo locale-gen >/dev/null
+    fi
+}
+
+configure_and_build() {
+    cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+}
+
+case "${1:-}" in
+    build)
+        install_missing; configure_and_build ;;
+    test)
+        install_missing; configure_and_build
+        "$top/cmake/winenv.sh" start "$build"
+        trap '"$top/cmake/winenv.sh" stop "$build"' EXIT
+        (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300) ;;
+    run)
+        install_missing; configure_and_build
+        user_display="${DISPLAY:-}"
+        "$top/cmake/winenv.sh" start "$build"
+        trap '"$top/cmake/winenv.sh" stop "$build"' EXIT
+        source "$top/cmake/winenv.sh" env
+        # The program shows on the user's own display; without one, on the Xvfb display.
+        if [ -n "$user_display" ]; then export DISPLAY="$user_display"; fi
+        wine "$build/bin/Vellary.exe" "${@:2}" ;;
+    *)
+        echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac

@@ -27,6 +27,9 @@ winenv_start() {
         for name in "宋体" "SimSun" "新宋体" "NSimSun" "黑体" "SimHei"; do
             wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /d "$font" /f >/dev/null 2>&1
         done
+        # Without a window manager Wine waits for one at every hide or destroy
+        # of a managed top-level window; unmanaged windows need no such wait.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         wineserver -w
         touch "$WINEPREFIX/.vellary-ready"
     fi

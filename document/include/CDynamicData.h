@@ -6,12 +6,14 @@
 // same for the first and the 100,000th record. Key lookups take the first cell
 // with the key; while the keys never fall along the column (the usual case:
 // records are appended with rising keys) the first cell is found by binary
-// search, otherwise by a scan.
+// search, otherwise by a scan. Cells come from blocks of the column's own, so
+// a table of two million cells does not make two million heap blocks.
 #pragma once
 
 #include "CObject.h"
 #include "CString.h"
 
+#include <memory>
 #include <vector>
 
 class CDataCell {
@@ -48,11 +50,15 @@ public:
     int m_itemId;
 
 private:
+    CDataCell* NewCell(int key);
     void FreeCells();
     // Index of the first cell with the key, or -1.
     int FindKey(int key) const;
     void NoteAppendedKey(int key);
 
-    std::vector<CDataCell*> m_cells;   // owned
+    std::vector<CDataCell*> m_cells;   // in record order; the cells live in m_blocks
+    std::vector<std::unique_ptr<CDataCell[]>> m_blocks;
+    int m_blockUsed;                   // cells handed out from the last block
+    std::vector<CDataCell*> m_freeCells;   // removed cells, reused first
     bool m_keysAscending;              // keys never fall from one cell to the next
 };

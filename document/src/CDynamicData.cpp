@@ -5,11 +5,32 @@
 
 IMPLEMENT_SERIAL(CDynamicData, CObject, 1)
 
-CDynamicData::CDynamicData() : m_itemId(0), m_keysAscending(true) {}
+namespace {
+const int kCellsPerBlock = 1024;
+}
+
+CDynamicData::CDynamicData() : m_itemId(0), m_keysAscending(true), m_blockUsed(kCellsPerBlock) {}
 
 CDynamicData::CDynamicData(const CString& name, int itemId)
-    : m_name(name), m_itemId(itemId), m_keysAscending(true)
+    : m_name(name), m_itemId(itemId), m_keysAscending(true), m_blockUsed(kCellsPerBlock)
 {
+}
+
+CDataCell* CDynamicData::NewCell(int key)
+{
+    CDataCell* cell;
+    if (!m_freeCells.empty()) {
+        cell = m_freeCells.back();
+        m_freeCells.pop_back();
+    } else {
+        if (m_blockUsed == kCellsPerBlock) {
+            m_blocks.emplace_back(new CDataCell[kCellsPerBlock]);
+            m_blockUsed = 0;
+        }
+        cell = &m_blocks.back()[m_blockUsed++];
+    }
+    cell->m_key = key;
+    return cell;
 }
 
 CDynamicData::~CDynamicData() { RemoveAll(); }
@@ -44,7 +65,9 @@ void CDynamicData::NoteAppendedKey(int key)
 BOOL CDynamicData::Add(const CString& text, int key)
 {
     NoteAppendedKey(key);
-    m_cells.push_back(new CDataCell(key, text));
+    CDataCell* cell = NewCell(key);
+    cell->m_text = text;
+    m_cells.push_back(cell);
     return TRUE;
 }
 
@@ -72,20 +95,24 @@ BOOL CDynamicData::RemoveByKey(int key)
 {
     int index = FindKey(key);
     if (index < 0) return FALSE;
-    delete m_cells[index];
+    CDataCell* cell = m_cells[index];
+    cell->m_text.Empty();
+    m_freeCells.push_back(cell);
     m_cells.erase(m_cells.begin() + index);
     return TRUE;
 }
 
 void CDynamicData::FreeCells()
 {
-    for (CDataCell* cell : m_cells) delete cell;
+    m_blocks.clear();
+    m_freeCells.clear();
+    m_blockUsed = kCellsPerBlock;
 }
 
 void CDynamicData::RemoveAll()
 {
-    FreeCells();
     m_cells.clear();
+    FreeCells();
     m_keysAscending = true;
 }
 
@@ -112,8 +139,8 @@ void CDynamicData::Serialize(CArchive& ar)
         ar.CheckCount(count, 5);
         m_cells.reserve(m_cells.size() + count);
         for (int i = 0; i < count; ++i) {
-            CDataCell* cell = new CDataCell;
-            m_cells.push_back(cell);   // owned before the read, so a failed read frees it
+            CDataCell* cell = NewCell(0);
+            m_cells.push_back(cell);
             ar >> cell->m_key >> cell->m_text;
             if (i > 0 && m_cells[m_cells.size() - 2]->m_key > cell->m_key) m_keysAscending = false;
         }

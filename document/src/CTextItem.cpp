@@ -1,6 +1,10 @@
 #include "CTextItem.h"
 #include "CArchive.h"
 #include "CDC.h"
+#include "COptionTree.h"
+#include "COptionTreeComboRow.h"
+#include "COptionTreeEditRow.h"
+#include "COptionTreeFontRow.h"
 
 #include <cstring>
 
@@ -52,6 +56,17 @@ UINT FormatFlags(int hAlign, int vAlign)
     default: format |= DT_TOP; break;
     }
     return format;
+}
+
+// Fills a drop-down row with a fixed table and selects the entry of index
+// (the first entry for a value outside the table).
+void FillChoiceRow(COptionTreeComboRow* row, const CString* table, int count, int index)
+{
+    if (!row->CreateComboRow(0))
+        return;
+    for (int i = 0; i < count; ++i)
+        row->AddString(table[i]);
+    row->SetCurSel(row->FindStringExact(-1, TableEntry(table, count, index)));
 }
 
 } // namespace
@@ -141,33 +156,106 @@ void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
     CRect rect = m_drawRect;
     dc->LPtoDP(&rect);
 
-    int previousMode = dc->SetMapMode(MM_TEXT);
-    CFont* previousFont = nullptr;
-    bool selected = false;
-    if (m_font.CreateFontIndirect(&font)) {
-        previousFont = dc->SelectObject(&m_font);
-        selected = true;
-    }
-    COLORREF previousColor = dc->SetTextColor(m_textColor);
+    // The text is laid out in device units: the context's state (mapping,
+    // origins, font, colours) is saved and put back whole, because switching
+    // to MM_TEXT resets a scalable mapping's extents and keeps its origins.
+    int saved = dc->SaveDC();
+    dc->SetMapMode(MM_TEXT);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+    if (m_font.CreateFontIndirect(&font)) dc->SelectObject(&m_font);
+    dc->SetTextColor(m_textColor);
+    if (m_transparent) dc->SetBkMode(TRANSPARENT);
 
     // Drawn through the W function (CDC::DrawText converts from code page 936).
     CString text = data ? CString(data) : m_text;
-    int previousBkMode = 0;
-    if (m_transparent) previousBkMode = dc->SetBkMode(TRANSPARENT);
     dc->DrawText(text, &rect, format);
-    if (m_transparent) dc->SetBkMode(previousBkMode);
-
-    dc->SetMapMode(previousMode);
-    dc->SetTextColor(previousColor);
-    if (selected && previousFont) dc->SelectObject(previousFont);
+    dc->RestoreDC(saved);
 }
 
 void CTextItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
 {
     CDrawItem::FillProperties(tree, category);
+    if (tree == NULL)
+        return;
+    if (!g_multiSelect) {
+        COptionTreeEditRow* text = tree->AppendNewRow<COptionTreeEditRow>(category, "文本内容", "输入文本内容");
+        if (text != NULL && text->CreateEditRow(0, 0))
+            text->SetWindowText(m_text);
+
+        COptionTreeComboRow* source = tree->AppendNewRow<COptionTreeComboRow>(
+            category, "数据来源", "设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出");
+        if (source != NULL)
+            FillChoiceRow(source, g_dataSourceNames, DATA_SOURCE_COUNT, m_dataSource);
+
+        COptionTreeFontRow* font =
+            tree->AppendNewRow<COptionTreeFontRow>(category, "文字属性", "选择文字字体,字号,颜色等属性");
+        if (font != NULL && font->CreateFontRow(m_logFont, 0xFF0000, 1024))
+            font->SetTextColor(m_textColor);
+
+        COptionTreeComboRow* hAlign =
+            tree->AppendNewRow<COptionTreeComboRow>(category, "水平对齐", "设置文本水平对其方式");
+        if (hAlign != NULL)
+            FillChoiceRow(hAlign, g_hAlignNames, 3, m_hAlign);
+
+        COptionTreeComboRow* vAlign =
+            tree->AppendNewRow<COptionTreeComboRow>(category, "垂直对齐", "设置文本垂直对其方式");
+        if (vAlign != NULL)
+            FillChoiceRow(vAlign, g_vAlignNames, 3, m_vAlign);
+    }
+    // The caller locked the tree's updates before clearing it; the page is
+    // complete now.
+    tree->ExpandAll();
+    tree->UnlockWindowUpdate();
+    tree->RedrawWindow();
 }
 
 int CTextItem::OnPropertyChanged(COptionTreeRow* row)
 {
+    if (row == NULL)
+        return 0;
+    const CString label = row->GetLabel();
+    if (label == "文本内容") {
+        COptionTreeEditRow* text = COptionTreeEditRow::FromRow(row);
+        if (text != NULL)
+            text->GetWindowText(m_text);
+        return 0;
+    }
+    if (label == "数据来源") {
+        COptionTreeComboRow* source = COptionTreeComboRow::FromRow(row);
+        if (source == NULL)
+            return 0;
+        CString choice;
+        source->GetWindowText(choice);
+        return ApplyDataSourceChoice(choice);
+    }
+    if (label == "文字属性") {
+        COptionTreeFontRow* font = COptionTreeFontRow::FromRow(row);
+        if (font != NULL) {
+            font->GetLogFont(&m_logFont);
+            m_points = font->GetPointSize();
+            m_textColor = font->GetTextColor();
+        }
+        return 0;
+    }
+    if (label == "水平对齐" || label == "垂直对齐") {
+        COptionTreeComboRow* align = COptionTreeComboRow::FromRow(row);
+        if (align == NULL)
+            return 0;
+        CString choice;
+        align->GetWindowText(choice);
+        int index = ChoiceIndexFromText(choice);
+        if (index >= 0 && index < 3)   // an empty list selection changes nothing
+            (label == "水平对齐" ? m_hAlign : m_vAlign) = index;
+        return 0;
+    }
+    if (label == "背景颜色") {
+        // No page shows this row; a row that carries a colour sets the
+        // background colour.
+        COptionTreeFontRow* colour = COptionTreeFontRow::FromRow(row);
+        if (colour != NULL)
+            m_backColor = colour->GetTextColor();
+        return 0;
+    }
     return CDrawItem::OnPropertyChanged(row);
 }

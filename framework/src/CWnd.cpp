@@ -566,18 +566,19 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return TRUE;
     }
 
+    // The WM_CTLCOLORxxx messages meet ON_WM_CTLCOLOR (WM_CTLCOLOR) unless
+    // the map names the message itself.
     UINT nCtlColor = 0;
-    UINT lookup = message;
-    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-        lookup = WM_CTLCOLOR;
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
+    if (entry == NULL && message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        entry = FindMessageEntry(WM_CTLCOLOR);
         nCtlColor = message - WM_CTLCOLORMSGBOX;
     }
-    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(lookup);
     if (entry == NULL) {
         // Without a handler of the parent, the control that sent the
         // notification may handle it itself.
         HWND hChild = NotifyingChild(m_hWnd, message, wParam, lParam);
-        if (hChild != NULL && ReflectToChild(hChild, message, wParam, lParam, pResult))
+        if (hChild != NULL && hChild != m_hWnd && ReflectToChild(hChild, message, wParam, lParam, pResult))
             return TRUE;
         return FALSE;
     }
@@ -791,15 +792,20 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
 }
 
+namespace {
+void SendToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
+{
+    for (HWND hChild = ::GetTopWindow(hWnd); hChild != NULL; hChild = ::GetNextWindow(hChild, GW_HWNDNEXT)) {
+        ::SendMessageW(hChild, message, wParam, lParam);
+        if (bDeep)
+            SendToDescendants(hChild, message, wParam, lParam, TRUE);
+    }
+}
+} // namespace
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) const
 {
-    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != NULL; hChild = ::GetNextWindow(hChild, GW_HWNDNEXT)) {
-        ::SendMessageW(hChild, message, wParam, lParam);
-        if (bDeep && ::GetTopWindow(hChild) != NULL) {
-            CWnd* pChild = FromHandle(hChild);
-            pChild->SendMessageToDescendants(message, wParam, lParam, TRUE);
-        }
-    }
+    SendToDescendants(m_hWnd, message, wParam, lParam, bDeep);
 }
 
 // --- Identity and relations ------------------------------------------------
@@ -1255,7 +1261,7 @@ BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return (BOOL)Default(); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
 {
     LRESULT result = 0;
-    if (pWnd != NULL && ReflectLastMsg(pWnd->m_hWnd, &result))
+    if (pWnd != NULL && pWnd->m_hWnd != m_hWnd && ReflectLastMsg(pWnd->m_hWnd, &result))
         return (HBRUSH)result;
     return (HBRUSH)Default();
 }

@@ -35,6 +35,9 @@ public:
     void SetCheckTexts(const CString& checkedText, const CString& uncheckedText);
     void SetChecked(BOOL checked);
     BOOL IsChecked() const { return m_checked; }
+    // The text shown for a state, and the options given to CreateCheckRow.
+    CString GetCheckText(BOOL checked) const { return checked ? m_checkedText : m_uncheckedText; }
+    DWORD GetCheckOptions() const { return m_options; }
 
     void DrawValue(CDC* dc, RECT valueCell) override;
     BOOL CanActivate() const override { return m_hWnd != NULL; }

@@ -105,8 +105,7 @@ void COptionTreeCheckRow::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    COptionTreeRow* self = this;
-    COLORREF back = self->GetValueCellColor() != CLR_NONE ? self->GetValueCellColor() : ::GetSysColor(COLOR_WINDOW);
+    COLORREF back = GetValueCellColor() != CLR_NONE ? GetValueCellColor() : ::GetSysColor(COLOR_WINDOW);
     dc.FillSolidRect(&client, back);
     CFont* font = GetTreeFont();
     CFont* old = font != NULL ? dc.SelectObject(font) : NULL;

@@ -184,13 +184,18 @@ TEST_F(TextItemDrawTest, TextColourAndRestoredContext)
     dc->SetTextColor(RGB(1, 1, 1));
     HGDIOBJ fontBefore = ::GetCurrentObject(dc->GetSafeHdc(), OBJ_FONT);
     int modeBefore = dc->GetMapMode();
+    CSize windowExtBefore = dc->GetWindowExt(), viewportExtBefore = dc->GetViewportExt();
     int bkModeBefore = dc->GetBkMode();
 
     Draw();
     EXPECT_TRUE(InkBox(blue).any);
     EXPECT_FALSE(InkBox(RGB(0, 255, 0)).any);
 
+    // The whole mapping comes back, extents too, so what is drawn next lands
+    // where it should.
     EXPECT_EQ(modeBefore, dc->GetMapMode());
+    EXPECT_EQ(windowExtBefore, dc->GetWindowExt());
+    EXPECT_EQ(viewportExtBefore, dc->GetViewportExt());
     EXPECT_EQ(RGB(1, 1, 1), dc->GetTextColor());
     EXPECT_EQ(bkModeBefore, dc->GetBkMode());
     EXPECT_EQ(fontBefore, ::GetCurrentObject(dc->GetSafeHdc(), OBJ_FONT));
@@ -265,21 +270,25 @@ TEST_F(TextItemDrawTest, FontHeightFollowsPointsResolutionAndDesignZoom)
 }
 
 } // namespace
+
 namespace {
-TEST_F(TextItemDrawTest, DebugTwice)
+
+// A label placed by the context's viewport origin (as a sheet of labels may
+// be) gets its text inside its frame, not offset by the origin twice.
+TEST_F(TextItemDrawTest, TextFollowsAViewportOrigin)
 {
+    item.m_hAlign = 0;
+    item.m_vAlign = 0;
+    canvas.dc()->SetViewportOrg(20, 10);
     Draw();
-    printf("first %d\n", InkBox().any);
-    Clear();
-    printf("cleared %d\n", InkBox().any);
-    Draw();
-    printf("second %d\n", InkBox().any);
-    item.m_font.DeleteObject();
-    Draw();
-    printf("third %d font %p\n", InkBox().any, item.m_font.GetSafeHandle());
-    CTextItem other; other.m_left = 1000; other.m_top = 1000; other.m_width = 10000; other.m_height = 4000;
-    other.m_designMode = FALSE; other.m_points = 36; other.m_text = "HH";
-    other.Draw(canvas.dc(), CRect(0, 0, 8500, -5000), 1.0, nullptr);
-    printf("other %d\n", InkBox().any);
+    Ink ink = InkBox();
+    ASSERT_TRUE(ink.any);
+    EXPECT_GE(ink.box.left, kFrame.left + 20);
+    EXPECT_LT(ink.box.left, kFrame.left + 20 + 8);
+    EXPECT_GE(ink.box.top, kFrame.top + 10);
+    EXPECT_LT(ink.box.top, kFrame.top + 10 + 16);
+    EXPECT_EQ(CPoint(20, 10), canvas.dc()->GetViewportOrg());
+    EXPECT_EQ(MM_ANISOTROPIC, canvas.dc()->GetMapMode());
 }
-}
+
+} // namespace

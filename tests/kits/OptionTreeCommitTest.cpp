@@ -129,6 +129,33 @@ TEST_F(OptionTreeCommitTest, NumericEditRowTakesOnlyDigitsAndReadsOtherTextsAsZe
     EXPECT_EQ(0, value);
 }
 
+TEST_F(OptionTreeCommitTest, PasswordAndMultiLineOptionsShapeTheEditWindow)
+{
+    COptionTreeEditRow* password = AddEdit("密码", OT_EDIT_PASSWORD, "secret");
+    EXPECT_TRUE(::GetWindowLongW(password->m_hWnd, GWL_STYLE) & ES_PASSWORD);
+
+    COptionTreeEditRow* text = AddEdit("文本", OT_EDIT_MULTILINE, "a");
+    EXPECT_TRUE(::GetWindowLongW(text->m_hWnd, GWL_STYLE) & ES_MULTILINE);
+    EXPECT_GE(text->GetRowHeight(), tree().GetTextHeight() * 3);
+
+    // Ctrl+Enter starts a new line; Enter alone commits.
+    host.ClickValue(text);
+    ::SendMessageW(text->m_hWnd, EM_SETSEL, 1, 1);
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    ::SendMessageW(text->m_hWnd, WM_KEYDOWN, VK_RETURN, 1);
+    ::SendMessageW(text->m_hWnd, WM_CHAR, '\n', 1);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    CPropertyTreeHost::Type(L"b");
+    EXPECT_EQ(0, host.Commits());
+    CPropertyTreeHost::Key(VK_RETURN);
+    EXPECT_EQ(1, host.Commits());
+    EXPECT_EQ(CString("a\r\nb"), CPropertyTreeHost::TextOf(text->m_hWnd));
+}
+
 TEST_F(OptionTreeCommitTest, CheckRowCommitsAToggledBoxWhenTheFocusMovesOn)
 {
     COptionTreeCheckRow* border = AddCheck("打印边框", FALSE);

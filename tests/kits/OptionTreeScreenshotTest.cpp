@@ -20,7 +20,8 @@
 namespace {
 
 // Starts a shell command line of the host system (Wine starts Unix programs
-// given by their Unix path; their process cannot be waited for).
+// given by their Unix path; their process cannot be waited for). The command
+// must not hold double quotes.
 bool StartHostShell(const std::string& command)
 {
     std::wstring line = L"/bin/sh -c \"" + CString(command.c_str()).ToWide() + L"\"";
@@ -125,9 +126,11 @@ TEST(OptionTreeScreenshot, SavesAFilledTree)
     if (build == NULL || display == NULL || *display == '\0')
         GTEST_SKIP() << "no build folder or X display";
 
-    const int x = 40, y = 40, width = 300, height = 460;
+    // A corner of the screen that other test windows do not use, above them.
+    const int x = 960, y = 540, width = 300, height = 460;
     CPropertyTreeHost host;
     ASSERT_TRUE(host.Open(x, y, width, height));
+    ::SetWindowPos(host.m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     BuildSamplePage(host.tree);
     CPropertyTreeHost::Pump();
     ::GdiFlush();
@@ -140,14 +143,21 @@ TEST(OptionTreeScreenshot, SavesAFilledTree)
     ::DeleteFileW(HostPath(done).c_str());
     char crop[64];
     std::snprintf(crop, sizeof(crop), "%dx%d+%d+%d", width + 16, height + 16, x - 8, y - 8);
-    std::string command = "mkdir -p '" + folder + "' && xwd -root -silent -display " + display +
-                          " | convert xwd:- -crop " + crop + " +repage png:'" + file + ".tmp' && mv '" + file +
-                          ".tmp' '" + file + "' && echo ok > '" + done + "'";
+    // xwd gives up when a window of another program goes away while it reads
+    // the screen: a few tries. The marker file is empty when one succeeded.
+    std::string capture = "xwd -root -silent -display " + std::string(display) + " | convert xwd:- -crop " + crop +
+                          " +repage png:'" + file + ".tmp' && mv '" + file + ".tmp' '" + file + "'";
+    std::string command = "mkdir -p '" + folder + "'; rm -f '" + done + ".tmp'; ok=; for try in 1 2 3 4 5; do (" +
+                          capture + ") 2>'" + folder + "/property-tree.log' && ok=1 && break; sleep 0.3; done; " +
+                          "[ x$ok = x1 ] || echo failed >'" + done + ".tmp'; touch '" + done + ".tmp'; mv '" +
+                          done + ".tmp' '" + done + "'";
     if (!StartHostShell(command))
         GTEST_SKIP() << "no host shell";
-    if (WaitForFile(HostPath(done), 20000) < 0)
-        GTEST_SKIP() << "xwd or convert did not run";
+    long long status = WaitForFile(HostPath(done), 20000);
+    if (status < 0)
+        GTEST_SKIP() << "the host shell did not run";
     ::DeleteFileW(HostPath(done).c_str());
+    ASSERT_EQ(0, status) << "xwd or convert failed: see " << folder << "/property-tree.log";
     // A picture of rows and texts, not an empty screen.
     EXPECT_GT(WaitForFile(HostPath(file), 1000), 4000);
 }

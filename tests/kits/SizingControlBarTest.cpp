@@ -10,8 +10,8 @@ class SizingControlBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20, 800, 600,
-                                   NULL, NULL));
+        ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_CLIPCHILDREN, 20, 20, 800, 600, NULL, NULL));
+        ::ShowWindow(frame.m_hWnd, SW_SHOWNA);
     }
     static CRect ClientOf(HWND hWnd)
     {

@@ -33,16 +33,25 @@ public:
     bool Open(int x = 40, int y = 40, int width = 320, int height = 480, DWORD options = 25)
     {
         LPCWSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-        if (!CreateEx(0, cls, "tree host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, x, y, width, height, NULL, NULL))
+        if (!CreateEx(0, cls, "tree host", WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, NULL, NULL))
             return false;
         if (!tree.Create(WS_VISIBLE, CRect(0, 0, width, height), this, options, 102))
             return false;
         tree.SetNotifyTarget(TRUE, this);
-        ::SetForegroundWindow(m_hWnd);
-        ::SetActiveWindow(m_hWnd);
+        ShowActive(m_hWnd);
         tree.SetFocus();
         Pump();
         return true;
+    }
+
+    // Shows a top-level window and makes it the active window of this
+    // thread without taking the foreground: test programs running side by
+    // side then keep their own keyboard focus (a foreground window loses it
+    // whenever another program takes the foreground).
+    static void ShowActive(HWND hWnd)
+    {
+        ::ShowWindow(hWnd, SW_SHOWNA);
+        ::SetActiveWindow(hWnd);
     }
 
     int Count(int code) const

@@ -2,6 +2,7 @@
 // at the left or right, and a commit reaches the window that registered last.
 #include "CPropertyBar.h"
 #include "COptionTreeEditRow.h"
+#include "PropertyTreeHost.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,8 @@ class PropertyBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 30, 30, 900, 600,
-                                   NULL, NULL));
-        ::SetForegroundWindow(frame.m_hWnd);
+        ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_CLIPCHILDREN, 30, 30, 900, 600, NULL, NULL));
+        CPropertyTreeHost::ShowActive(frame.m_hWnd);
         ASSERT_TRUE(bar.Create("属性", &frame, 0xE805, WS_CHILD | WS_VISIBLE, SCB_SIDE_RIGHT));
     }
     CWnd frame;

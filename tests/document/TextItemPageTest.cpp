@@ -1,0 +1,198 @@
+// The text box's property page in a real property tree: its rows after the
+// base rows with their initial values, and what each committed row changes.
+#include "CTextItem.h"
+#include "CVellaryDoc.h"
+#include "CFontDialog.h"
+#include "AfxMessageBox.h"
+#include "COptionTreeComboRow.h"
+#include "COptionTreeEditRow.h"
+#include "COptionTreeFontRow.h"
+#include "PropertyTreeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+UINT g_answer = IDYES;
+int g_asked = 0;
+int Answer(const CString&, UINT) { ++g_asked; return static_cast<int>(g_answer); }
+
+INT_PTR ChooseFont(CCommonDialog& dialog, void*)
+{
+    CFontDialog* font = dynamic_cast<CFontDialog*>(&dialog);
+    if (font == nullptr) return IDCANCEL;
+    wcscpy(font->m_lf.lfFaceName, L"黑体");
+    font->m_lf.lfHeight = -19;
+    font->m_lf.lfWeight = FW_BOLD;
+    font->m_cf.rgbColors = RGB(200, 0, 0);
+    font->m_cf.iPointSize = 140;
+    return IDOK;
+}
+
+class TextItemPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.Open());
+        g_multiSelect = FALSE;
+        host.onCommit = [this](COptionTreeRow* row) { results.push_back(item.OnPropertyChanged(row)); };
+    }
+    void TearDown() override { g_multiSelect = FALSE; }
+    // The page as the selection tracker builds it: lock, clear, category, rows.
+    void Fill()
+    {
+        host.tree.LockWindowUpdate();
+        host.tree.ClearRows();
+        COptionTreeRow* category = host.tree.AppendRow(new COptionTreeRow);
+        category->SetLabel("控件属性");
+        item.FillProperties(&host.tree, category);
+    }
+    std::vector<CString> Labels() const
+    {
+        std::vector<CString> labels;
+        for (COptionTreeRow* row = host.tree.GetFirstRootRow(); row; row = host.tree.GetNextRow(row))
+            labels.push_back(row->GetLabel());
+        return labels;
+    }
+    COptionTreeComboRow* Combo(const char* label) { return COptionTreeComboRow::FromRow(host.tree.FindRow(label)); }
+    static CString Shown(COptionTreeComboRow* row)
+    {
+        CString text;
+        row->GetWindowText(text);
+        return text;
+    }
+    // Updates are unlocked exactly when another window can take the lock.
+    static bool Unlocked(CWnd& wnd)
+    {
+        if (!wnd.LockWindowUpdate()) return false;
+        wnd.UnlockWindowUpdate();
+        return true;
+    }
+
+    CVellaryDoc doc;
+    CPropertyTreeHost host;
+    CTextItem item;
+    std::vector<int> results;
+};
+
+TEST_F(TextItemPageTest, TextRowsFollowTheBaseRowsWithTheItemsValues)
+{
+    item.m_text = "价格";
+    item.m_dataSource = DATA_SOURCE_TABLE;
+    item.m_textColor = RGB(0, 128, 0);
+    std::strcpy(item.m_logFont.lfFaceName, "宋体");
+    item.m_hAlign = 2;
+    item.m_vAlign = 9;    // out of range, as from a damaged file: shown as the first entry
+    Fill();
+    const std::vector<CString> expected = {"控件属性", "ID", "名称", "类型", "左侧位置", "顶部位置", "控件高度",
+                                           "控件宽度", "打印边框", "背景透明", "文本内容", "数据来源",
+                                           "文字属性", "水平对齐", "垂直对齐"};
+    EXPECT_EQ(expected, Labels());
+
+    COptionTreeEditRow* text = COptionTreeEditRow::FromRow(host.tree.FindRow("文本内容"));
+    ASSERT_NE(nullptr, text);
+    CString shownText;
+    text->GetWindowText(shownText);
+    EXPECT_EQ(CString("价格"), shownText);
+    EXPECT_EQ(CString("输入文本内容"), text->GetDescription());
+
+    ASSERT_NE(nullptr, Combo("数据来源"));
+    EXPECT_EQ(2, Combo("数据来源")->GetCount());
+    EXPECT_EQ(g_dataSourceNames[DATA_SOURCE_TABLE], Shown(Combo("数据来源")));
+    EXPECT_EQ(CString("设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出"),
+              Combo("数据来源")->GetDescription());
+
+    COptionTreeFontRow* font = COptionTreeFontRow::FromRow(host.tree.FindRow("文字属性"));
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ(RGB(0, 128, 0), font->GetTextColor());
+    EXPECT_EQ(1024u, font->GetFontOptions());
+    LOGFONTA shownFont = {};
+    font->GetLogFont(&shownFont);
+    EXPECT_STREQ("宋体", shownFont.lfFaceName);
+
+    ASSERT_NE(nullptr, Combo("水平对齐"));
+    EXPECT_EQ(3, Combo("水平对齐")->GetCount());
+    EXPECT_EQ(CString("3 右"), Shown(Combo("水平对齐")));
+    EXPECT_EQ(CString("1 上"), Shown(Combo("垂直对齐")));
+    EXPECT_EQ(CString("设置文本垂直对其方式"), Combo("垂直对齐")->GetDescription());
+
+    EXPECT_TRUE(host.tree.GetRowCells(Combo("垂直对齐"), nullptr, nullptr, nullptr));   // expanded
+    EXPECT_TRUE(Unlocked(host));
+}
+
+TEST_F(TextItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
+{
+    g_multiSelect = TRUE;
+    Fill();
+    const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
+                                           "背景透明"};
+    EXPECT_EQ(expected, Labels());
+    EXPECT_TRUE(Unlocked(host));
+}
+
+TEST_F(TextItemPageTest, CommittedRowsChangeTheItem)
+{
+    Fill();
+    COptionTreeEditRow* text = COptionTreeEditRow::FromRow(host.tree.FindRow("文本内容"));
+    ASSERT_NE(nullptr, text);
+    text->SetWindowText("新文本");
+    EXPECT_EQ(0, item.OnPropertyChanged(text));
+    EXPECT_EQ(CString("新文本"), item.m_text);
+
+    Combo("水平对齐")->SetCurSel(2);
+    EXPECT_EQ(0, item.OnPropertyChanged(Combo("水平对齐")));
+    EXPECT_EQ(2, item.m_hAlign);
+    Combo("垂直对齐")->SetCurSel(1);   // "2 中"
+    EXPECT_EQ(0, item.OnPropertyChanged(Combo("垂直对齐")));
+    EXPECT_EQ(1, item.m_vAlign);
+    Combo("垂直对齐")->SetCurSel(-1);  // no entry chosen: nothing changes
+    EXPECT_EQ(0, item.OnPropertyChanged(Combo("垂直对齐")));
+    EXPECT_EQ(1, item.m_vAlign);
+
+    // The font row commits when its dialog is confirmed.
+    COptionTreeFontRow* font = COptionTreeFontRow::FromRow(host.tree.FindRow("文字属性"));
+    ASSERT_NE(nullptr, font);
+    AfxSetCommonDialogHook(ChooseFont, nullptr);
+    font->Activate();
+    AfxSetCommonDialogHook(nullptr);
+    ASSERT_EQ(std::vector<int>{0}, results);
+    EXPECT_STREQ("黑体", item.m_logFont.lfFaceName);
+    EXPECT_EQ(FW_BOLD, item.m_logFont.lfWeight);
+    EXPECT_EQ(14, item.m_points);
+    EXPECT_EQ(RGB(200, 0, 0), item.m_textColor);
+
+    // Rows of the base go to the base.
+    COptionTreeEditRow* left = COptionTreeEditRow::FromRow(host.tree.FindRow("左侧位置"));
+    ASSERT_NE(nullptr, left);
+    left->SetNumber(1234);
+    EXPECT_EQ(0, item.OnPropertyChanged(left));
+    EXPECT_EQ(1234, item.m_left);
+}
+
+TEST_F(TextItemPageTest, DataSourceRowFollowsTheBindingContract)
+{
+    Fill();
+    COptionTreeComboRow* source = Combo("数据来源");
+    ASSERT_NE(nullptr, source);
+    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(Answer);
+    g_asked = 0;
+
+    source->SetCurSel(1);
+    EXPECT_EQ(1, item.OnPropertyChanged(source));          // now reads from the table
+    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
+    EXPECT_EQ(0, item.OnPropertyChanged(source));          // already bound
+    source->SetCurSel(0);
+    g_answer = IDNO;
+    EXPECT_EQ(0, item.OnPropertyChanged(source));          // asked, and kept bound
+    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
+    g_answer = IDYES;
+    EXPECT_EQ(2, item.OnPropertyChanged(source));          // asked, and unbound
+    EXPECT_EQ(DATA_SOURCE_STATIC, item.m_dataSource);
+    EXPECT_EQ(2, g_asked);
+    AfxSetMessageBoxHook(old);
+}
+
+} // namespace

@@ -42,6 +42,9 @@ winenv_start() {
     fi
     winenv_env
     wineserver -p >/dev/null 2>&1 </dev/null
+    # Start Wine's background processes now, with no terminal or pipe of a
+    # test's to inherit.
+    wineboot >/dev/null 2>&1 </dev/null
 }
 
 winenv_stop() {

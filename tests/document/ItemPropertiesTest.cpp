@@ -133,8 +133,6 @@ TEST_F(ItemPropertiesTest, CommittedRowsChangeTheItem)
         SCOPED_TRACE(e.label);
         host.ClickValue(Row(e.label));
         HWND edit = ::GetFocus();
-        { DWORD pid=0; ::GetWindowThreadProcessId(edit,&pid); wchar_t cls[64]={}; ::GetClassNameW(edit,cls,64);
-          printf("DIAG focus=%p pid=%lu mine=%lu cls=%ls parent=%p list=%p active=%p fg=%p host=%p\n", (void*)edit, pid, GetCurrentProcessId(), cls, (void*)::GetParent(edit), (void*)host.RowArea(), (void*)::GetActiveWindow(), (void*)::GetForegroundWindow(), (void*)host.m_hWnd); }
         ASSERT_EQ(COptionTreeEditRow::FromRow(Row(e.label))->m_hWnd, edit);
         if (e.typed)
             CPropertyTreeHost::Type(e.typed);

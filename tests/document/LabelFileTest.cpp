@@ -10,6 +10,7 @@
 #include "CBarCodeItem.h"
 #include "CShapeItem.h"
 #include "AfxMessageBox.h"
+#include "CView.h"
 #include "PictureTestFiles.h"
 #include "MemoryCanvas.h"
 
@@ -232,6 +233,25 @@ TEST_F(LabelFileTest, DamagedZoomAndSizesAreMadeSafe)
     EXPECT_EQ(1.0, doc.m_zoom);
     EXPECT_EQ(8500, doc.m_labelWidth);
     EXPECT_EQ(0, doc.m_recordCount);
+}
+
+// A load tells the views to update, except one that an unknown tag ended.
+TEST_F(LabelFileTest, LoadsTellTheViewsToUpdate)
+{
+    struct CountingView : CView {
+        int updates = 0;
+        void OnUpdate(CView*, LPARAM, CObject*) override { ++updates; }
+    } view;
+    doc.AddItem(new CShapeItem);
+    std::string bytes = Save(doc, "v.vly");
+    doc.AddView(&view);
+    Load(doc, bytes, "v.vly");
+    EXPECT_EQ(1, view.updates);
+    bytes[4] = 9;   // the first record's tag
+    Load(doc, bytes, "v.vly");
+    EXPECT_EQ(1, view.updates);
+    EXPECT_EQ(0, (int)doc.m_items.GetCount());
+    doc.RemoveView(&view);
 }
 
 // Every truncation of a document with items of each kind, and counts that

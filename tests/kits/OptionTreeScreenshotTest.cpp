@@ -129,7 +129,9 @@ TEST(OptionTreeScreenshot, SavesAFilledTree)
     // A corner of the screen that other test windows do not use, above them.
     const int x = 960, y = 540, width = 300, height = 460;
     CPropertyTreeHost host;
-    ASSERT_TRUE(host.Open(x, y, width, height));
+    if (!CPropertyTreeHost::UseScreenDesktop())
+        GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    ASSERT_TRUE(host.Open(x, y, width, height, 25, true));
     ::SetWindowPos(host.m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     BuildSamplePage(host.tree);
     CPropertyTreeHost::Pump();

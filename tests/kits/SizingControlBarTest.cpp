@@ -1,6 +1,7 @@
 // The resizable bar of the docking-bar kit: a size per docking side, the
 // sizing edge on the inner side, and the first child filling the client area.
 #include "CSizingControlBarG.h"
+#include "PropertyTreeHost.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,9 @@ class SizingControlBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(CPropertyTreeHost::UsePrivateDesktop());
         ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_CLIPCHILDREN, 20, 20, 800, 600, NULL, NULL));
-        ::ShowWindow(frame.m_hWnd, SW_SHOWNA);
+        CPropertyTreeHost::ShowActive(frame.m_hWnd);
     }
     static CRect ClientOf(HWND hWnd)
     {

@@ -29,9 +29,12 @@ public:
             DestroyWindow();
     }
 
-    // Opens the host at (x, y) with a tree filling it.
-    bool Open(int x = 40, int y = 40, int width = 320, int height = 480, DWORD options = 25)
+    // Opens the host at (x, y) with a tree filling it: on this program's own
+    // window station (see UsePrivateDesktop), or on the screen when onScreen.
+    bool Open(int x = 40, int y = 40, int width = 320, int height = 480, DWORD options = 25, bool onScreen = false)
     {
+        if (onScreen ? !UseScreenDesktop() : !UsePrivateDesktop())
+            return false;
         LPCWSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
         if (!CreateEx(0, cls, "tree host", WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, NULL, NULL))
             return false;
@@ -44,10 +47,42 @@ public:
         return true;
     }
 
+    // Test programs run side by side (ctest -j), and a window that has the
+    // keyboard focus loses it whenever another program's window takes the
+    // foreground. Tests of focus therefore run their windows on a window
+    // station of their own (real windows and controls, without a display):
+    // the first call moves this thread there; later calls keep it. FALSE
+    // only when the thread has windows already and cannot move.
+    static bool UsePrivateDesktop()
+    {
+        DesktopState& state = Desktops();
+        if (state.privateDesktop != NULL)
+            return ::GetThreadDesktop(::GetCurrentThreadId()) == state.privateDesktop ||
+                   (::SetProcessWindowStation(state.privateStation) &&
+                    ::SetThreadDesktop(state.privateDesktop));
+        wchar_t name[64];
+        wsprintfW(name, L"vellary-test-%lu", ::GetCurrentProcessId());
+        state.privateStation = ::CreateWindowStationW(name, 0, GENERIC_ALL, NULL);
+        if (state.privateStation == NULL || !::SetProcessWindowStation(state.privateStation))
+            return false;
+        state.privateDesktop = ::CreateDesktopW(L"Default", NULL, NULL, 0, GENERIC_ALL, NULL);
+        if (state.privateDesktop == NULL || !::SetThreadDesktop(state.privateDesktop)) {
+            ::SetProcessWindowStation(state.screenStation);
+            return false;
+        }
+        return true;
+    }
+    // The screen's desktop (for screenshots). Only for a program that has
+    // not used its private window station: windows of such a program are
+    // not drawn on the screen any more.
+    static bool UseScreenDesktop()
+    {
+        DesktopState& state = Desktops();
+        return state.privateStation == NULL;
+    }
+
     // Shows a top-level window and makes it the active window of this
-    // thread without taking the foreground: test programs running side by
-    // side then keep their own keyboard focus (a foreground window loses it
-    // whenever another program takes the foreground).
+    // thread without taking the foreground from other programs.
     static void ShowActive(HWND hWnd)
     {
         ::ShowWindow(hWnd, SW_SHOWNA);
@@ -151,6 +186,18 @@ protected:
     }
 
 private:
+    struct DesktopState {
+        HWINSTA screenStation = ::GetProcessWindowStation();
+        HDESK screenDesktop = ::GetThreadDesktop(::GetCurrentThreadId());
+        HWINSTA privateStation = NULL;
+        HDESK privateDesktop = NULL;
+    };
+    static DesktopState& Desktops()
+    {
+        static DesktopState state;
+        return state;
+    }
+
     static void RequireShown(BOOL shown)
     {
         if (!shown)

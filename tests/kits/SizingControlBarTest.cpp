@@ -11,7 +11,7 @@ class SizingControlBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CPropertyTreeHost::UsePrivateDesktop());
+        CPropertyTreeHost::UsePrivateDesktop();
         ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_CLIPCHILDREN, 20, 20, 800, 600, NULL, NULL));
         CPropertyTreeHost::ShowActive(frame.m_hWnd);
     }

@@ -33,7 +33,9 @@ public:
     // window station (see UsePrivateDesktop), or on the screen when onScreen.
     bool Open(int x = 40, int y = 40, int width = 320, int height = 480, DWORD options = 25, bool onScreen = false)
     {
-        if (onScreen ? !UseScreenDesktop() : !UsePrivateDesktop())
+        if (!onScreen)
+            UsePrivateDesktop();
+        else if (!UseScreenDesktop())
             return false;
         LPCWSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
         if (!CreateEx(0, cls, "tree host", WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, NULL, NULL))
@@ -50,36 +52,37 @@ public:
     // Test programs run side by side (ctest -j), and a window that has the
     // keyboard focus loses it whenever another program's window takes the
     // foreground. Tests of focus therefore run their windows on a window
-    // station of their own (real windows and controls, without a display):
-    // the first call moves this thread there; later calls keep it. FALSE
-    // only when the thread has windows already and cannot move.
-    static bool UsePrivateDesktop()
+    // station of their own (real windows and controls, without a display).
+    // The first call moves this thread there; when it cannot (it has windows
+    // already, as when a whole test program runs in one process, one test
+    // after the other), the thread stays where it is.
+    static void UsePrivateDesktop()
     {
         DesktopState& state = Desktops();
-        if (state.privateDesktop != NULL)
-            return ::GetThreadDesktop(::GetCurrentThreadId()) == state.privateDesktop ||
-                   (::SetProcessWindowStation(state.privateStation) &&
-                    ::SetThreadDesktop(state.privateDesktop));
+        if (state.tried)
+            return;
+        state.tried = true;
+        HWINSTA screenStation = ::GetProcessWindowStation();
         wchar_t name[64];
         wsprintfW(name, L"vellary-test-%lu", ::GetCurrentProcessId());
-        state.privateStation = ::CreateWindowStationW(name, 0, GENERIC_ALL, NULL);
-        if (state.privateStation == NULL || !::SetProcessWindowStation(state.privateStation))
-            return false;
-        state.privateDesktop = ::CreateDesktopW(L"Default", NULL, NULL, 0, GENERIC_ALL, NULL);
-        if (state.privateDesktop == NULL || !::SetThreadDesktop(state.privateDesktop)) {
-            ::SetProcessWindowStation(state.screenStation);
-            return false;
+        HWINSTA station = ::CreateWindowStationW(name, 0, GENERIC_ALL, NULL);
+        if (station == NULL)
+            return;
+        if (::SetProcessWindowStation(station)) {
+            HDESK desktop = ::CreateDesktopW(L"Default", NULL, NULL, 0, GENERIC_ALL, NULL);
+            if (desktop != NULL && ::SetThreadDesktop(desktop)) {
+                state.moved = true;
+                return;
+            }
+            if (desktop != NULL)
+                ::CloseDesktop(desktop);
+            ::SetProcessWindowStation(screenStation);
         }
-        return true;
+        ::CloseWindowStation(station);
     }
-    // The screen's desktop (for screenshots). Only for a program that has
-    // not used its private window station: windows of such a program are
-    // not drawn on the screen any more.
-    static bool UseScreenDesktop()
-    {
-        DesktopState& state = Desktops();
-        return state.privateStation == NULL;
-    }
+    // Whether this program's windows still show on the screen (for
+    // screenshots): not after it moved to its own window station.
+    static bool UseScreenDesktop() { return !Desktops().moved; }
 
     // Shows a top-level window and makes it the active window of this
     // thread without taking the foreground from other programs.
@@ -187,10 +190,8 @@ protected:
 
 private:
     struct DesktopState {
-        HWINSTA screenStation = ::GetProcessWindowStation();
-        HDESK screenDesktop = ::GetThreadDesktop(::GetCurrentThreadId());
-        HWINSTA privateStation = NULL;
-        HDESK privateDesktop = NULL;
+        bool tried = false;
+        bool moved = false;
     };
     static DesktopState& Desktops()
     {

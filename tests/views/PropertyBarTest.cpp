@@ -36,7 +36,7 @@ class PropertyBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CPropertyTreeHost::UsePrivateDesktop());
+        CPropertyTreeHost::UsePrivateDesktop();
         ASSERT_TRUE(frame.CreateEx(0, NULL, "frame", WS_POPUP | WS_CLIPCHILDREN, 30, 30, 900, 600, NULL, NULL));
         CPropertyTreeHost::ShowActive(frame.m_hWnd);
         ASSERT_TRUE(bar.Create("属性", &frame, 0xE805, WS_CHILD | WS_VISIBLE, SCB_SIDE_RIGHT));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::vector<int> Keys(const CDynamicData& column)
@@ -83,6 +86,54 @@ TEST(DynamicDataTest, RemoveAllLeavesAnEmptyUsableColumn)
     column.Add(CString("b"), 1);   // keys may start low again
     EXPECT_TRUE(column.SetTextByKey(1, CString("c")));
     EXPECT_EQ((std::vector<int>{1}), Keys(column));
+}
+
+} // namespace
+
+namespace {
+
+// The column against a plain vector model, over many blocks: appends,
+// removals by key (front, middle, back, absent) and position reads agree.
+TEST(DynamicDataTest, AgreesWithAPlainListOverManyBlocks)
+{
+    for (bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "rising keys" : "shuffled keys");
+        CDynamicData column;
+        std::vector<int> model;
+        const int n = 5 * CCellSequence::kBlockSize + 17;
+        for (int i = 0; i < n; ++i) {
+            int key = ascending ? 1 + i / 3 : (i * 7919) % 1013;   // duplicates in both
+            CString text;
+            text.Format("%d", i);
+            column.Add(text, key);
+            model.push_back(key);
+        }
+        unsigned seed = 12345;
+        for (int round = 0; round < 3000; ++round) {
+            seed = seed * 1103515245u + 12345u;
+            int key = static_cast<int>((seed >> 8) % 1100);
+            auto it = std::find(model.begin(), model.end(), key);
+            ASSERT_EQ(it != model.end(), column.RemoveByKey(key) != FALSE) << key;
+            if (it != model.end()) model.erase(it);
+            if (round % 97 == 0) {
+                ASSERT_EQ(static_cast<int>(model.size()), column.GetCount());
+                for (size_t p = 0; p < model.size(); ++p) {
+                    int k = -1;
+                    ASSERT_TRUE(column.GetKeyAt(static_cast<int>(p), &k));
+                    ASSERT_EQ(model[p], k) << p;
+                }
+            }
+        }
+        int k = 0;
+        EXPECT_FALSE(column.GetKeyAt(static_cast<int>(model.size()), &k));
+        while (!model.empty()) {
+            ASSERT_TRUE(column.RemoveByKey(model.front()));
+            model.erase(model.begin());
+        }
+        EXPECT_EQ(0, column.GetCount());
+        column.Add(CString("again"), 1);
+        EXPECT_TRUE(column.SetTextByKey(1, CString("x")));
+    }
 }
 
 } // namespace

@@ -44,7 +44,8 @@ CString FaceName(const LOGFONTA& font)
 
 UINT FormatFlags(int hAlign, int vAlign)
 {
-    UINT format = DT_SINGLELINE;
+    // A label prints its text as it is: "&" is a character, not a mnemonic.
+    UINT format = DT_SINGLELINE | DT_NOPREFIX;
     switch (hAlign) {
     case 1: format |= DT_CENTER; break;
     case 2: format |= DT_RIGHT; break;

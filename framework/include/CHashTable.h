@@ -127,7 +127,7 @@ private:
         VALUE value;
     };
 
-    static const UINT kInitialBuckets = 16;
+    static constexpr UINT kInitialBuckets = 16;
 
     UINT Bucket(UINT hash) const { return hash & (m_nHashTableSize - 1); }
 

@@ -1,7 +1,9 @@
 // CMapPtrToPtr: a hash map from void* keys to void* values (the handle map of
-// the window and GDI wrappers). Iteration visits every entry exactly once.
+// the window and GDI wrappers). Iteration visits every entry exactly once;
+// removing the entry just returned by GetNextAssoc is allowed.
 #pragma once
 
+#include "CHashTable.h"
 #include "CObject.h"
 
 class FX_API CMapPtrToPtr : public CObject {
@@ -10,9 +12,9 @@ public:
     CMapPtrToPtr();
     ~CMapPtrToPtr() override;
 
-    int GetCount() const { return m_nCount; }
-    int GetSize() const { return m_nCount; }
-    bool IsEmpty() const { return m_nCount == 0; }
+    int GetCount() const { return m_table.GetCount(); }
+    int GetSize() const { return m_table.GetCount(); }
+    bool IsEmpty() const { return m_table.GetCount() == 0; }
 
     BOOL Lookup(void* key, void*& value) const;
     void SetAt(void* key, void* value);
@@ -24,17 +26,5 @@ public:
     void GetNextAssoc(POSITION& pos, void*& key, void*& value) const;
 
 protected:
-    struct CAssoc {
-        CAssoc* pNext;
-        UINT nHashValue;
-        void* key;
-        void* value;
-    };
-
-    CAssoc* Find(void* key, UINT hash) const;
-    void Grow();
-
-    CAssoc** m_pHashTable;
-    UINT m_nHashTableSize;
-    int m_nCount;
+    CHashTable<void*, void*, void*, CPtrHashKey> m_table;
 };

@@ -6,6 +6,7 @@
 // its guarantees, removing the entry just returned is allowed.
 #pragma once
 
+#include "CHashTable.h"
 #include "CObject.h"
 #include "CString.h"
 
@@ -15,9 +16,9 @@ public:
     CMapStringToPtr();
     ~CMapStringToPtr() override;
 
-    int GetCount() const { return m_nCount; }
-    int GetSize() const { return m_nCount; }
-    bool IsEmpty() const { return m_nCount == 0; }
+    int GetCount() const { return m_table.GetCount(); }
+    int GetSize() const { return m_table.GetCount(); }
+    bool IsEmpty() const { return m_table.GetCount() == 0; }
 
     BOOL Lookup(const CString& key, void*& value) const;
     void SetAt(const CString& key, void* value);
@@ -29,17 +30,5 @@ public:
     void GetNextAssoc(POSITION& pos, CString& key, void*& value) const;
 
 protected:
-    struct CAssoc {
-        CAssoc* pNext;
-        UINT nHashValue;
-        CString key;
-        void* value;
-    };
-
-    CAssoc* Find(const CString& key, UINT hash) const;
-    void Grow();
-
-    CAssoc** m_pHashTable;
-    UINT m_nHashTableSize;
-    int m_nCount;
+    CHashTable<CString, const CString&, void*, CStringHashKey> m_table;
 };

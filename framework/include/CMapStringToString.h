@@ -2,6 +2,7 @@
 // Same rules as CMapStringToPtr.
 #pragma once
 
+#include "CHashTable.h"
 #include "CObject.h"
 #include "CString.h"
 
@@ -11,9 +12,9 @@ public:
     CMapStringToString();
     ~CMapStringToString() override;
 
-    int GetCount() const { return m_nCount; }
-    int GetSize() const { return m_nCount; }
-    bool IsEmpty() const { return m_nCount == 0; }
+    int GetCount() const { return m_table.GetCount(); }
+    int GetSize() const { return m_table.GetCount(); }
+    bool IsEmpty() const { return m_table.GetCount() == 0; }
 
     BOOL Lookup(const CString& key, CString& value) const;
     void SetAt(const CString& key, const CString& value);
@@ -25,17 +26,5 @@ public:
     void GetNextAssoc(POSITION& pos, CString& key, CString& value) const;
 
 protected:
-    struct CAssoc {
-        CAssoc* pNext;
-        UINT nHashValue;
-        CString key;
-        CString value;
-    };
-
-    CAssoc* Find(const CString& key, UINT hash) const;
-    void Grow();
-
-    CAssoc** m_pHashTable;
-    UINT m_nHashTableSize;
-    int m_nCount;
+    CHashTable<CString, const CString&, CString, CStringHashKey> m_table;
 };

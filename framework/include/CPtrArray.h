@@ -42,7 +42,4 @@ protected:
     int m_nSize;
     int m_nMaxSize;
     int m_nGrowBy;
-
-private:
-    void GrowTo(int capacity);
 };

@@ -1,154 +1,23 @@
-// CMapPtrToPtr: chained hash table, power-of-two bucket count, doubled
-// when the entries outnumber the buckets.
+// CMapPtrToPtr: the map's members over the shared hash table (CHashTable.h). They are
+// not inline, so entries are allocated and freed inside Framework.dll.
 #include "CMapPtrToPtr.h"
-#include "CMemoryException.h"
-
-#include <cstdlib>
-#include <new>
 
 IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
 
-namespace {
-const UINT kInitialBuckets = 16;
+CMapPtrToPtr::CMapPtrToPtr() {}
 
-// Mixes the pointer's bits; handles and heap addresses share their low bits.
-inline UINT HashKey(void* key)
-{
-    unsigned long long v = (unsigned long long)(UINT_PTR)key;
-    v ^= v >> 33;
-    v *= 0xFF51AFD7ED558CCDull;
-    v ^= v >> 33;
-    return (UINT)v;
-}
+CMapPtrToPtr::~CMapPtrToPtr() {}
 
-inline bool SameKey(void* a, void* b) { return a == b; }
-}
+BOOL CMapPtrToPtr::Lookup(void* key, void*& value) const { return m_table.Lookup(key, value); }
 
-CMapPtrToPtr::CMapPtrToPtr() : m_pHashTable(nullptr), m_nHashTableSize(0), m_nCount(0) {}
+void CMapPtrToPtr::SetAt(void* key, void* value) { m_table.FindOrAdd(key) = value; }
 
-CMapPtrToPtr::~CMapPtrToPtr()
-{
-    RemoveAll();
-}
+void*& CMapPtrToPtr::operator[](void* key) { return m_table.FindOrAdd(key); }
 
-CMapPtrToPtr::CAssoc* CMapPtrToPtr::Find(void* key, UINT hash) const
-{
-    if (m_pHashTable == nullptr)
-        return nullptr;
-    for (CAssoc* a = m_pHashTable[hash & (m_nHashTableSize - 1)]; a != nullptr; a = a->pNext) {
-        if (a->nHashValue == hash && SameKey(a->key, key))
-            return a;
-    }
-    return nullptr;
-}
+BOOL CMapPtrToPtr::RemoveKey(void* key) { return m_table.Remove(key); }
 
-void CMapPtrToPtr::Grow()
-{
-    UINT newSize = m_nHashTableSize ? m_nHashTableSize * 2 : kInitialBuckets;
-    CAssoc** table = static_cast<CAssoc**>(std::calloc(newSize, sizeof(CAssoc*)));
-    if (table == nullptr) {
-        if (m_pHashTable != nullptr)
-            return;   // keep working with longer chains
-        throw CMemoryException();
-    }
-    for (UINT b = 0; b < m_nHashTableSize; ++b) {
-        CAssoc* a = m_pHashTable[b];
-        while (a != nullptr) {
-            CAssoc* next = a->pNext;
-            CAssoc*& head = table[a->nHashValue & (newSize - 1)];
-            a->pNext = head;
-            head = a;
-            a = next;
-        }
-    }
-    std::free(m_pHashTable);
-    m_pHashTable = table;
-    m_nHashTableSize = newSize;
-}
+void CMapPtrToPtr::RemoveAll() { m_table.RemoveAll(); }
 
-BOOL CMapPtrToPtr::Lookup(void* key, void*& value) const
-{
-    CAssoc* a = Find(key, HashKey(key));
-    if (a == nullptr)
-        return FALSE;
-    value = a->value;
-    return TRUE;
-}
+POSITION CMapPtrToPtr::GetStartPosition() const { return m_table.GetStartPosition(); }
 
-void CMapPtrToPtr::SetAt(void* key, void* value)
-{
-    (*this)[key] = value;
-}
-
-void*& CMapPtrToPtr::operator[](void* key)
-{
-    UINT hash = HashKey(key);
-    CAssoc* a = Find(key, hash);
-    if (a != nullptr)
-        return a->value;
-    if (m_pHashTable == nullptr || (UINT)m_nCount >= m_nHashTableSize)
-        Grow();
-    a = new (std::nothrow) CAssoc{nullptr, hash, key, nullptr};
-    if (a == nullptr)
-        throw CMemoryException();
-    CAssoc*& head = m_pHashTable[hash & (m_nHashTableSize - 1)];
-    a->pNext = head;
-    head = a;
-    ++m_nCount;
-    return a->value;
-}
-
-BOOL CMapPtrToPtr::RemoveKey(void* key)
-{
-    if (m_pHashTable == nullptr)
-        return FALSE;
-    UINT hash = HashKey(key);
-    for (CAssoc** link = &m_pHashTable[hash & (m_nHashTableSize - 1)]; *link != nullptr; link = &(*link)->pNext) {
-        CAssoc* a = *link;
-        if (a->nHashValue == hash && SameKey(a->key, key)) {
-            *link = a->pNext;
-            delete a;
-            --m_nCount;
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
-void CMapPtrToPtr::RemoveAll()
-{
-    for (UINT b = 0; b < m_nHashTableSize; ++b) {
-        CAssoc* a = m_pHashTable[b];
-        while (a != nullptr) {
-            CAssoc* next = a->pNext;
-            delete a;
-            a = next;
-        }
-    }
-    std::free(m_pHashTable);
-    m_pHashTable = nullptr;
-    m_nHashTableSize = 0;
-    m_nCount = 0;
-}
-
-POSITION CMapPtrToPtr::GetStartPosition() const
-{
-    for (UINT b = 0; b < m_nHashTableSize; ++b) {
-        if (m_pHashTable[b] != nullptr)
-            return reinterpret_cast<POSITION>(m_pHashTable[b]);
-    }
-    return nullptr;
-}
-
-void CMapPtrToPtr::GetNextAssoc(POSITION& pos, void*& key, void*& value) const
-{
-    CAssoc* a = reinterpret_cast<CAssoc*>(pos);
-    if (a == nullptr)
-        return;
-    key = a->key;
-    value = a->value;
-    CAssoc* next = a->pNext;
-    for (UINT b = (a->nHashValue & (m_nHashTableSize - 1)) + 1; next == nullptr && b < m_nHashTableSize; ++b)
-        next = m_pHashTable[b];
-    pos = reinterpret_cast<POSITION>(next);
-}
+void CMapPtrToPtr::GetNextAssoc(POSITION& pos, void*& key, void*& value) const { m_table.GetNext(pos, key, value); }

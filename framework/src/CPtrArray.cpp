@@ -1,9 +1,8 @@
 // CPtrArray: a growable array of void* values.
 #include "CPtrArray.h"
-#include "CMemoryException.h"
+#include "CArrayBlock.h"
 #include "CNotSupportedException.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,31 +13,6 @@ CPtrArray::CPtrArray() : m_pData(nullptr), m_nSize(0), m_nMaxSize(0), m_nGrowBy(
 CPtrArray::~CPtrArray()
 {
     std::free(m_pData);
-}
-
-void CPtrArray::GrowTo(int capacity)
-{
-    if (capacity <= m_nMaxSize)
-        return;
-    long long step = m_nMaxSize / 2;
-    if (step < m_nGrowBy)
-        step = m_nGrowBy;
-    if (step < 4)
-        step = 4;
-    long long newMax = (long long)m_nMaxSize + step;
-    if (newMax < capacity)
-        newMax = capacity;
-    const long long limit = (long long)(INT_MAX / (int)sizeof(void*));
-    if (newMax > limit) {
-        if (capacity > limit)
-            throw CMemoryException();
-        newMax = limit;
-    }
-    void* block = std::realloc(m_pData, (size_t)newMax * sizeof(void*));
-    if (block == nullptr)
-        throw CMemoryException();
-    m_pData = static_cast<void**>(block);
-    m_nMaxSize = (int)newMax;
 }
 
 void CPtrArray::SetSize(int newSize, int growBy)
@@ -52,7 +26,7 @@ void CPtrArray::SetSize(int newSize, int growBy)
         return;
     }
     if (newSize > m_nSize) {
-        GrowTo(newSize);
+        CArrayBlock::Grow(m_pData, m_nMaxSize, m_nGrowBy, newSize);
         std::memset(m_pData + m_nSize, 0, (size_t)(newSize - m_nSize) * sizeof(void*));
     }
     m_nSize = newSize;
@@ -60,17 +34,7 @@ void CPtrArray::SetSize(int newSize, int growBy)
 
 void CPtrArray::FreeExtra()
 {
-    if (m_nSize == m_nMaxSize)
-        return;
-    if (m_nSize == 0) {
-        RemoveAll();
-        return;
-    }
-    void* block = std::realloc(m_pData, (size_t)m_nSize * sizeof(void*));
-    if (block != nullptr) {
-        m_pData = static_cast<void**>(block);
-        m_nMaxSize = m_nSize;
-    }
+    CArrayBlock::Shrink(m_pData, m_nSize, m_nMaxSize);
 }
 
 void CPtrArray::RemoveAll()
@@ -83,18 +47,18 @@ void CPtrArray::RemoveAll()
 
 void* CPtrArray::GetAt(int index) const
 {
-    return (index >= 0 && index < m_nSize) ? m_pData[index] : nullptr;
+    return CArrayBlock::IsValidIndex(index, m_nSize) ? m_pData[index] : nullptr;
 }
 
 void CPtrArray::SetAt(int index, void* value)
 {
-    if (index >= 0 && index < m_nSize)
+    if (CArrayBlock::IsValidIndex(index, m_nSize))
         m_pData[index] = value;
 }
 
 void*& CPtrArray::ElementAt(int index)
 {
-    if (index < 0 || index >= m_nSize)
+    if (!CArrayBlock::IsValidIndex(index, m_nSize))
         throw CNotSupportedException();
     return m_pData[index];
 }
@@ -104,7 +68,7 @@ void CPtrArray::SetAtGrow(int index, void* value)
     if (index < 0)
         return;
     if (index >= m_nSize)
-        SetSize(index + 1);
+        SetSize(CArrayBlock::EndOf(index, 1));
     m_pData[index] = value;
 }
 
@@ -142,12 +106,10 @@ void CPtrArray::InsertAt(int index, void* value, int count)
     if (index < 0)
         index = 0;
     if (index >= m_nSize) {
-        SetSize(index + count);
+        SetSize(CArrayBlock::EndOf(index, count));
     } else {
-        if (count > INT_MAX - m_nSize)
-            throw CMemoryException();
         int oldSize = m_nSize;
-        SetSize(oldSize + count);
+        SetSize(CArrayBlock::EndOf(oldSize, count));
         std::memmove(m_pData + index + count, m_pData + index, (size_t)(oldSize - index) * sizeof(void*));
     }
     for (int i = index; i < index + count; ++i)
@@ -156,10 +118,9 @@ void CPtrArray::InsertAt(int index, void* value, int count)
 
 void CPtrArray::RemoveAt(int index, int count)
 {
-    if (index < 0 || index >= m_nSize || count <= 0)
+    count = CArrayBlock::RemovalCount(index, count, m_nSize);
+    if (count == 0)
         return;
-    if (count > m_nSize - index)
-        count = m_nSize - index;
     std::memmove(m_pData + index, m_pData + index + count, (size_t)(m_nSize - index - count) * sizeof(void*));
     m_nSize -= count;
 }

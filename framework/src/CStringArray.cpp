@@ -4,11 +4,10 @@
 // block) and holds no pointer to itself, so elements are moved with memmove
 // and only constructed or destroyed at the ends of the range in use.
 #include "CStringArray.h"
+#include "CArrayBlock.h"
 #include "CArchive.h"
-#include "CMemoryException.h"
 #include "CNotSupportedException.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -30,31 +29,6 @@ CStringArray::~CStringArray()
     RemoveAll();
 }
 
-void CStringArray::GrowTo(int capacity)
-{
-    if (capacity <= m_nMaxSize)
-        return;
-    long long step = m_nMaxSize / 2;
-    if (step < m_nGrowBy)
-        step = m_nGrowBy;
-    if (step < 4)
-        step = 4;
-    long long newMax = (long long)m_nMaxSize + step;
-    if (newMax < capacity)
-        newMax = capacity;
-    const long long limit = (long long)(INT_MAX / (int)sizeof(CString));
-    if (newMax > limit) {
-        if (capacity > limit)
-            throw CMemoryException();
-        newMax = limit;
-    }
-    void* block = std::realloc(static_cast<void*>(m_pData), (size_t)newMax * sizeof(CString));
-    if (block == nullptr)
-        throw CMemoryException();
-    m_pData = static_cast<CString*>(block);
-    m_nMaxSize = (int)newMax;
-}
-
 void CStringArray::SetSize(int newSize, int growBy)
 {
     if (growBy >= 0)
@@ -66,7 +40,7 @@ void CStringArray::SetSize(int newSize, int growBy)
         return;
     }
     if (newSize > m_nSize) {
-        GrowTo(newSize);
+        CArrayBlock::Grow(m_pData, m_nMaxSize, m_nGrowBy, newSize);
         for (int i = m_nSize; i < newSize; ++i)
             new (&m_pData[i]) CString();
     } else {
@@ -78,19 +52,7 @@ void CStringArray::SetSize(int newSize, int growBy)
 
 void CStringArray::FreeExtra()
 {
-    if (m_nSize == m_nMaxSize)
-        return;
-    if (m_nSize == 0) {
-        std::free(m_pData);
-        m_pData = nullptr;
-        m_nMaxSize = 0;
-        return;
-    }
-    void* block = std::realloc(static_cast<void*>(m_pData), (size_t)m_nSize * sizeof(CString));
-    if (block != nullptr) {
-        m_pData = static_cast<CString*>(block);
-        m_nMaxSize = m_nSize;
-    }
+    CArrayBlock::Shrink(m_pData, m_nSize, m_nMaxSize);
 }
 
 void CStringArray::RemoveAll()
@@ -105,26 +67,26 @@ void CStringArray::RemoveAll()
 
 const CString& CStringArray::GetAt(int index) const
 {
-    if (index < 0 || index >= m_nSize)
+    if (!CArrayBlock::IsValidIndex(index, m_nSize))
         return EmptyString();
     return m_pData[index];
 }
 
 void CStringArray::SetAt(int index, const char* text)
 {
-    if (index >= 0 && index < m_nSize)
+    if (CArrayBlock::IsValidIndex(index, m_nSize))
         m_pData[index] = text;
 }
 
 void CStringArray::SetAt(int index, const CString& text)
 {
-    if (index >= 0 && index < m_nSize)
+    if (CArrayBlock::IsValidIndex(index, m_nSize))
         m_pData[index] = text;
 }
 
 CString& CStringArray::ElementAt(int index)
 {
-    if (index < 0 || index >= m_nSize)
+    if (!CArrayBlock::IsValidIndex(index, m_nSize))
         throw CNotSupportedException();
     return m_pData[index];
 }
@@ -135,7 +97,7 @@ void CStringArray::SetAtGrow(int index, const CString& text)
         return;
     if (index >= m_nSize) {
         CString copy(text);   // text may be an element that moves
-        SetSize(index + 1);
+        SetSize(CArrayBlock::EndOf(index, 1));
         m_pData[index] = std::move(copy);
         return;
     }
@@ -183,12 +145,10 @@ void CStringArray::InsertAt(int index, const CString& text, int count)
         index = 0;
     CString copy(text);   // text may be an element that moves
     if (index >= m_nSize) {
-        SetSize(index + count);
+        SetSize(CArrayBlock::EndOf(index, count));
     } else {
-        if (count > INT_MAX - m_nSize)
-            throw CMemoryException();
         int oldSize = m_nSize;
-        GrowTo(oldSize + count);
+        CArrayBlock::Grow(m_pData, m_nMaxSize, m_nGrowBy, CArrayBlock::EndOf(oldSize, count));
         std::memmove(static_cast<void*>(&m_pData[index + count]), static_cast<void*>(&m_pData[index]),
                      (size_t)(oldSize - index) * sizeof(CString));
         for (int i = index; i < index + count; ++i)
@@ -201,10 +161,9 @@ void CStringArray::InsertAt(int index, const CString& text, int count)
 
 void CStringArray::RemoveAt(int index, int count)
 {
-    if (index < 0 || index >= m_nSize || count <= 0)
+    count = CArrayBlock::RemovalCount(index, count, m_nSize);
+    if (count == 0)
         return;
-    if (count > m_nSize - index)
-        count = m_nSize - index;
     for (int i = index; i < index + count; ++i)
         m_pData[i].~CString();
     std::memmove(static_cast<void*>(&m_pData[index]), static_cast<void*>(&m_pData[index + count]),

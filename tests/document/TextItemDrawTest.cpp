@@ -292,3 +292,21 @@ TEST_F(TextItemDrawTest, TextFollowsAViewportOrigin)
 }
 
 } // namespace
+
+namespace {
+
+// An ampersand in a label's text is printed, not taken as a mnemonic prefix.
+TEST_F(TextItemDrawTest, AmpersandsArePrinted)
+{
+    item.m_text = "HH";
+    Draw();
+    Ink plain = InkBox();
+    Clear();
+    item.m_text = "H&H";
+    Draw();
+    Ink withAmpersand = InkBox();
+    ASSERT_TRUE(plain.any && withAmpersand.any);
+    EXPECT_GT(withAmpersand.box.right - withAmpersand.box.left, plain.box.right - plain.box.left + 10);
+}
+
+} // namespace

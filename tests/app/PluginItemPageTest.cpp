@@ -42,18 +42,7 @@ protected:
     void Fill(CDrawItem& item)
     {
         host.onCommit = [this, &item](COptionTreeRow* row) { results.push_back(item.OnPropertyChanged(row)); };
-        host.tree.LockWindowUpdate();
-        host.tree.ClearRows();
-        COptionTreeRow* category = host.tree.AppendRow(new COptionTreeRow);
-        category->SetLabel("控件属性");
-        item.FillProperties(&host.tree, category);
-    }
-    std::vector<CString> Labels() const
-    {
-        std::vector<CString> labels;
-        for (COptionTreeRow* row = host.tree.GetFirstRootRow(); row; row = host.tree.GetNextRow(row))
-            labels.push_back(row->GetLabel());
-        return labels;
+        host.FillPage(item);
     }
     COptionTreeComboRow* Engine() { return COptionTreeComboRow::FromRow(host.tree.FindRow("绘制引擎")); }
     COptionTreeLinkRow* Settings() { return COptionTreeLinkRow::FromRow(host.tree.FindRow("绘制属性")); }
@@ -105,7 +94,7 @@ TEST_F(PluginItemPageTest, BarcodePageListsTheBarcodeDrawersAndOpensTheSettings)
     Fill(item);
     const std::vector<CString> expected = {"控件属性", "ID", "名称", "类型", "左侧位置", "顶部位置", "控件高度",
                                            "控件宽度", "打印边框", "背景透明", "数据来源", "绘制引擎", "绘制属性"};
-    EXPECT_EQ(expected, Labels());
+    EXPECT_EQ(expected, host.Labels());
     COptionTreeComboRow* engine = Engine();
     ASSERT_NE(nullptr, engine);
     EXPECT_EQ(Keys(app.m_barcodeDrawers), Entries(engine));
@@ -162,7 +151,7 @@ TEST_F(PluginItemPageTest, ShapePageAppliesBaseRowsAndItsOwn)
     Fill(item);
     const std::vector<CString> expected = {"控件属性", "ID", "名称", "类型", "左侧位置", "顶部位置", "控件高度",
                                            "控件宽度", "打印边框", "背景透明", "绘制引擎", "绘制属性"};
-    EXPECT_EQ(expected, Labels());
+    EXPECT_EQ(expected, host.Labels());
     ASSERT_NE(nullptr, Engine());
     EXPECT_EQ(Keys(app.m_shapeDrawers), Entries(Engine()));
     EXPECT_EQ(CString("基本图形绘制引擎"), Shown(Engine()));
@@ -202,7 +191,7 @@ TEST_F(PluginItemPageTest, SeveralSelectedItemsShowNoPluginRows)
     g_multiSelect = FALSE;
     const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
                                            "背景透明"};
-    EXPECT_EQ(expected, Labels());
+    EXPECT_EQ(expected, host.Labels());
 }
 
 } // namespace

@@ -36,29 +36,7 @@ protected:
         host.onCommit = [this](COptionTreeRow* row) { results.push_back(item.OnPropertyChanged(row)); };
     }
     void TearDown() override { g_multiSelect = FALSE; }
-    // The page as the selection tracker builds it: lock, clear, category, rows.
-    void Fill()
-    {
-        host.tree.LockWindowUpdate();
-        host.tree.ClearRows();
-        COptionTreeRow* category = host.tree.AppendRow(new COptionTreeRow);
-        category->SetLabel("控件属性");
-        item.FillProperties(&host.tree, category);
-    }
-    std::vector<CString> Labels() const
-    {
-        std::vector<CString> labels;
-        for (COptionTreeRow* row = host.tree.GetFirstRootRow(); row; row = host.tree.GetNextRow(row))
-            labels.push_back(row->GetLabel());
-        return labels;
-    }
-    // Updates are unlocked exactly when another window can take the lock.
-    static bool Unlocked(CWnd& wnd)
-    {
-        if (!wnd.LockWindowUpdate()) return false;
-        wnd.UnlockWindowUpdate();
-        return true;
-    }
+    void Fill() { host.FillPage(item); }
 
     CVellaryDoc doc;
     CPropertyTreeHost host;
@@ -73,7 +51,7 @@ TEST_F(PictureItemPageTest, PictureRowsFollowTheBaseRowsAndTheTreeIsShownAgain)
     Fill();
     const std::vector<CString> expected = {"控件属性", "ID", "名称", "类型", "左侧位置", "顶部位置", "控件高度",
                                            "控件宽度", "打印边框", "背景透明", "图像文件", "数据来源"};
-    EXPECT_EQ(expected, Labels());
+    EXPECT_EQ(expected, host.Labels());
 
     COptionTreeFileRow* file = COptionTreeFileRow::FromRow(host.tree.FindRow("图像文件"));
     ASSERT_NE(nullptr, file);
@@ -89,7 +67,7 @@ TEST_F(PictureItemPageTest, PictureRowsFollowTheBaseRowsAndTheTreeIsShownAgain)
     EXPECT_EQ(g_dataSourceNames[DATA_SOURCE_TABLE], shown);
 
     EXPECT_TRUE(host.tree.GetRowCells(source, nullptr, nullptr, nullptr));   // expanded: shown
-    EXPECT_TRUE(Unlocked(host));
+    EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
 }
 
 TEST_F(PictureItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
@@ -98,8 +76,8 @@ TEST_F(PictureItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
     Fill();
     const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
                                            "背景透明"};
-    EXPECT_EQ(expected, Labels());
-    EXPECT_TRUE(Unlocked(host));
+    EXPECT_EQ(expected, host.Labels());
+    EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
 }
 
 TEST_F(PictureItemPageTest, ChoosingAFileLoadsItAtOnce)

@@ -41,35 +41,13 @@ protected:
         host.onCommit = [this](COptionTreeRow* row) { results.push_back(item.OnPropertyChanged(row)); };
     }
     void TearDown() override { g_multiSelect = FALSE; }
-    // The page as the selection tracker builds it: lock, clear, category, rows.
-    void Fill()
-    {
-        host.tree.LockWindowUpdate();
-        host.tree.ClearRows();
-        COptionTreeRow* category = host.tree.AppendRow(new COptionTreeRow);
-        category->SetLabel("控件属性");
-        item.FillProperties(&host.tree, category);
-    }
-    std::vector<CString> Labels() const
-    {
-        std::vector<CString> labels;
-        for (COptionTreeRow* row = host.tree.GetFirstRootRow(); row; row = host.tree.GetNextRow(row))
-            labels.push_back(row->GetLabel());
-        return labels;
-    }
+    void Fill() { host.FillPage(item); }
     COptionTreeComboRow* Combo(const char* label) { return COptionTreeComboRow::FromRow(host.tree.FindRow(label)); }
     static CString Shown(COptionTreeComboRow* row)
     {
         CString text;
         row->GetWindowText(text);
         return text;
-    }
-    // Updates are unlocked exactly when another window can take the lock.
-    static bool Unlocked(CWnd& wnd)
-    {
-        if (!wnd.LockWindowUpdate()) return false;
-        wnd.UnlockWindowUpdate();
-        return true;
     }
 
     CVellaryDoc doc;
@@ -90,7 +68,7 @@ TEST_F(TextItemPageTest, TextRowsFollowTheBaseRowsWithTheItemsValues)
     const std::vector<CString> expected = {"控件属性", "ID", "名称", "类型", "左侧位置", "顶部位置", "控件高度",
                                            "控件宽度", "打印边框", "背景透明", "文本内容", "数据来源",
                                            "文字属性", "水平对齐", "垂直对齐"};
-    EXPECT_EQ(expected, Labels());
+    EXPECT_EQ(expected, host.Labels());
 
     COptionTreeEditRow* text = COptionTreeEditRow::FromRow(host.tree.FindRow("文本内容"));
     ASSERT_NE(nullptr, text);
@@ -120,7 +98,7 @@ TEST_F(TextItemPageTest, TextRowsFollowTheBaseRowsWithTheItemsValues)
     EXPECT_EQ(CString("设置文本垂直对其方式"), Combo("垂直对齐")->GetDescription());
 
     EXPECT_TRUE(host.tree.GetRowCells(Combo("垂直对齐"), nullptr, nullptr, nullptr));   // expanded
-    EXPECT_TRUE(Unlocked(host));
+    EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
 }
 
 TEST_F(TextItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
@@ -129,8 +107,8 @@ TEST_F(TextItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
     Fill();
     const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
                                            "背景透明"};
-    EXPECT_EQ(expected, Labels());
-    EXPECT_TRUE(Unlocked(host));
+    EXPECT_EQ(expected, host.Labels());
+    EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
 }
 
 TEST_F(TextItemPageTest, CommittedRowsChangeTheItem)

@@ -166,6 +166,35 @@ public:
         Pump();
     }
 
+    // An item's page as the selection tracker builds it: lock, clear, the
+    // category row, then the item's rows (the item unlocks and repaints).
+    template <class Item>
+    void FillPage(Item& item)
+    {
+        tree.LockWindowUpdate();
+        tree.ClearRows();
+        COptionTreeRow* category = tree.AppendRow(new COptionTreeRow);
+        category->SetLabel("控件属性");
+        item.FillProperties(&tree, category);
+    }
+
+    // The labels of the tree's rows, top to bottom.
+    std::vector<CString> Labels() const
+    {
+        std::vector<CString> labels;
+        for (COptionTreeRow* row = tree.GetFirstRootRow(); row; row = tree.GetNextRow(row))
+            labels.push_back(row->GetLabel());
+        return labels;
+    }
+
+    // Updates are unlocked exactly when another window can take the lock.
+    static bool Unlocked(CWnd& wnd)
+    {
+        if (!wnd.LockWindowUpdate()) return false;
+        wnd.UnlockWindowUpdate();
+        return true;
+    }
+
     static CString TextOf(HWND hWnd)
     {
         wchar_t buffer[512] = {};

@@ -1,5 +1,6 @@
 // CButton: the button control.
 #include "CButton.h"
+#include "COwnerDraw.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
@@ -33,11 +34,7 @@ void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        if (pResult != NULL)
-            *pResult = TRUE;
+    if (COwnerDraw::ReflectDraw(this, message, lParam, pResult))
         return TRUE;
-    }
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

@@ -1,7 +1,7 @@
 // CComboBox: the combo-box control.
 #include "CComboBox.h"
-
-#include <string>
+#include "COwnerDraw.h"
+#include "CWin32Text.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -14,14 +14,12 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 
 int CComboBox::AddString(const char* text)
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(CB_ADDSTRING, 0, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, CB_ADDSTRING, 0, text);
 }
 
 int CComboBox::InsertString(int nIndex, const char* text)
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(CB_INSERTSTRING, (WPARAM)nIndex, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, CB_INSERTSTRING, (WPARAM)nIndex, text);
 }
 
 int CComboBox::DeleteString(UINT nIndex) { return (int)SendMessage(CB_DELETESTRING, nIndex); }
@@ -36,41 +34,27 @@ int CComboBox::SetCurSel(int nSelect) { return (int)SendMessage(CB_SETCURSEL, (W
 
 void CComboBox::GetLBText(int nIndex, CString& text) const
 {
-    text.Empty();
-    int length = (int)SendMessage(CB_GETLBTEXTLEN, (WPARAM)nIndex);
-    if (length == CB_ERR)
-        return;
-    std::wstring buffer((size_t)length + 1, L'\0');
-    int copied = (int)SendMessage(CB_GETLBTEXT, (WPARAM)nIndex, (LPARAM)&buffer[0]);
-    if (copied > 0)
-        text = CString::FromWide(buffer.c_str(), copied);
+    CWin32Text::ItemText(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex, text);
 }
 
 int CComboBox::GetLBTextLen(int nIndex) const
 {
-    if ((int)SendMessage(CB_GETLBTEXTLEN, (WPARAM)nIndex) == CB_ERR)
-        return CB_ERR;
-    CString text;
-    GetLBText(nIndex, text);
-    return text.GetLength();
+    return CWin32Text::ItemTextLength(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
 }
 
 int CComboBox::FindString(int nStartAfter, const char* text) const
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(CB_FINDSTRING, (WPARAM)nStartAfter, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, CB_FINDSTRING, (WPARAM)nStartAfter, text);
 }
 
 int CComboBox::FindStringExact(int nIndexStart, const char* text) const
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(CB_FINDSTRINGEXACT, (WPARAM)nIndexStart, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, CB_FINDSTRINGEXACT, (WPARAM)nIndexStart, text);
 }
 
 int CComboBox::SelectString(int nStartAfter, const char* text)
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(CB_SELECTSTRING, (WPARAM)nStartAfter, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, CB_SELECTSTRING, (WPARAM)nStartAfter, text);
 }
 
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
@@ -114,14 +98,7 @@ void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    } else if (message == WM_MEASUREITEM) {
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    } else {
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    if (COwnerDraw::ReflectDrawAndMeasure(this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

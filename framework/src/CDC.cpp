@@ -1,5 +1,6 @@
 // CDC: the device context wrapper (layout and rules in CDC.h).
 #include "CDC.h"
+#include "CHandleOwnerMap.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -17,45 +18,10 @@ struct DCState {
     CGdiTempMap* temps = nullptr;         // temporary wrappers handed out by this CDC
 };
 
-// HDC -> the CDC it is attached to, for the whole process; never destroyed,
-// so that CDCs with static storage can unregister during shutdown.
-struct PermanentDCMap {
-    SRWLOCK lock = SRWLOCK_INIT;
-    std::unordered_map<HDC, CDC*> owners;
-};
-
-PermanentDCMap& Permanent()
+// HDC -> the CDC it is attached to, for the whole process.
+CHandleOwnerMap<HDC, CDC>& Permanent()
 {
-    static PermanentDCMap* map = new PermanentDCMap;
-    return *map;
-}
-
-void Register(HDC h, CDC* dc)
-{
-    PermanentDCMap& map = Permanent();
-    AcquireSRWLockExclusive(&map.lock);
-    map.owners[h] = dc;
-    ReleaseSRWLockExclusive(&map.lock);
-}
-
-void Unregister(HDC h, CDC* dc)
-{
-    PermanentDCMap& map = Permanent();
-    AcquireSRWLockExclusive(&map.lock);
-    auto it = map.owners.find(h);
-    if (it != map.owners.end() && it->second == dc)
-        map.owners.erase(it);
-    ReleaseSRWLockExclusive(&map.lock);
-}
-
-CDC* LookUp(HDC h)
-{
-    PermanentDCMap& map = Permanent();
-    AcquireSRWLockShared(&map.lock);
-    auto it = map.owners.find(h);
-    CDC* dc = it != map.owners.end() ? it->second : nullptr;
-    ReleaseSRWLockShared(&map.lock);
-    return dc;
+    return CHandleOwnerMap<HDC, CDC>::Process();
 }
 
 std::atomic<int> g_tempDCCount{0};
@@ -156,7 +122,7 @@ BOOL CDC::Attach(HDC hdc)
     if (hdc == NULL || m_hDC != NULL)
         return FALSE;
     m_hDC = m_hAttribDC = hdc;
-    Register(hdc, this);
+    Permanent().Register(hdc, this);
     return TRUE;
 }
 
@@ -164,7 +130,7 @@ HDC CDC::Detach()
 {
     HDC hdc = m_hDC;
     if (hdc)
-        Unregister(hdc, this);
+        Permanent().Unregister(hdc, this);
     m_hDC = m_hAttribDC = NULL;
     if (DCState* state = StateOf(this))
         state->ownsDC = false;
@@ -175,7 +141,7 @@ CDC* CDC::FromHandle(HDC hdc)
 {
     if (hdc == NULL)
         return nullptr;
-    if (CDC* dc = LookUp(hdc))
+    if (CDC* dc = Permanent().LookUp(hdc))
         return dc;
     CDC*& temp = t_tempDCs.items[hdc];
     if (!temp) {
@@ -202,10 +168,10 @@ void CDC::SetAttribDC(HDC hdc)
 void CDC::SetOutputDC(HDC hdc)
 {
     if (m_hDC)
-        Unregister(m_hDC, this);
+        Permanent().Unregister(m_hDC, this);
     m_hDC = hdc;
     if (hdc)
-        Register(hdc, this);
+        Permanent().Register(hdc, this);
 }
 
 void CDC::ReleaseAttribDC()
@@ -216,7 +182,7 @@ void CDC::ReleaseAttribDC()
 void CDC::ReleaseOutputDC()
 {
     if (m_hDC)
-        Unregister(m_hDC, this);
+        Permanent().Unregister(m_hDC, this);
     m_hDC = NULL;
 }
 
@@ -250,33 +216,37 @@ BOOL CDC::DeleteDC()
     return ::DeleteDC(Detach());
 }
 
-int CDC::SaveDC()
-{
-    int saved = 0;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        saved = ::SaveDC(m_hDC);
-    if (m_hAttribDC)
-        saved = ::SaveDC(m_hAttribDC);
-    return saved;
-}
+// Runs a statement (naming the context hdc_) on the output context when it
+// differs from the attribute context, then on the attribute context, so that
+// the attribute context's result is the one left.
+#define FX_EACH_DC(statement)                                                           \
+    do {                                                                                \
+        if (m_hDC && m_hDC != m_hAttribDC) { HDC hdc_ = m_hDC; statement; }             \
+        if (m_hAttribDC) { HDC hdc_ = m_hAttribDC; statement; }                         \
+    } while (0)
+
+// The same in the other order: the output context's result is the one left.
+#define FX_EACH_DC_OUTPUT_LAST(statement)                                               \
+    do {                                                                                \
+        if (m_hAttribDC && m_hAttribDC != m_hDC) { HDC hdc_ = m_hAttribDC; statement; } \
+        if (m_hDC) { HDC hdc_ = m_hDC; statement; }                                     \
+    } while (0)
+
+// Applies a setter to both contexts (FX_EACH_DC) and returns the attribute
+// context's result.
+#define FX_SET_BOTH(type, fallback, call) \
+    type result = fallback;               \
+    FX_EACH_DC(result = call);            \
+    return result
+
+int CDC::SaveDC() { FX_SET_BOTH(int, 0, ::SaveDC(hdc_)); }
 
 BOOL CDC::RestoreDC(int savedDC)
 {
     BOOL ok = TRUE;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ok = ::RestoreDC(m_hDC, savedDC);
-    if (m_hAttribDC)
-        ok = ::RestoreDC(m_hAttribDC, savedDC) && ok;
+    FX_EACH_DC(ok = ::RestoreDC(hdc_, savedDC) && ok);
     return ok;
 }
-
-// Applies a setter to the output context and, when it differs, to the
-// attribute context; the attribute context's result wins.
-#define FX_SET_BOTH(type, fallback, call)                                   \
-    type result = fallback;                                                 \
-    if (m_hDC && m_hDC != m_hAttribDC) { HDC hdc_ = m_hDC; result = call; } \
-    if (m_hAttribDC) { HDC hdc_ = m_hAttribDC; result = call; }             \
-    return result
 
 // --- mapping ---
 
@@ -286,10 +256,7 @@ int CDC::GetMapMode() const { return ::GetMapMode(QueryDC()); }
 CPoint CDC::SetWindowOrg(int x, int y)
 {
     CPoint old;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ::SetWindowOrgEx(m_hDC, x, y, &old);
-    if (m_hAttribDC)
-        ::SetWindowOrgEx(m_hAttribDC, x, y, &old);
+    FX_EACH_DC(::SetWindowOrgEx(hdc_, x, y, &old));
     return old;
 }
 
@@ -303,20 +270,14 @@ CPoint CDC::GetWindowOrg() const
 CPoint CDC::OffsetWindowOrg(int dx, int dy)
 {
     CPoint old;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ::OffsetWindowOrgEx(m_hDC, dx, dy, &old);
-    if (m_hAttribDC)
-        ::OffsetWindowOrgEx(m_hAttribDC, dx, dy, &old);
+    FX_EACH_DC(::OffsetWindowOrgEx(hdc_, dx, dy, &old));
     return old;
 }
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
     CSize old;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ::SetWindowExtEx(m_hDC, cx, cy, &old);
-    if (m_hAttribDC)
-        ::SetWindowExtEx(m_hAttribDC, cx, cy, &old);
+    FX_EACH_DC(::SetWindowExtEx(hdc_, cx, cy, &old));
     return old;
 }
 
@@ -330,10 +291,7 @@ CSize CDC::GetWindowExt() const
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     CPoint old;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ::SetViewportOrgEx(m_hDC, x, y, &old);
-    if (m_hAttribDC)
-        ::SetViewportOrgEx(m_hAttribDC, x, y, &old);
+    FX_EACH_DC(::SetViewportOrgEx(hdc_, x, y, &old));
     return old;
 }
 
@@ -347,20 +305,14 @@ CPoint CDC::GetViewportOrg() const
 CPoint CDC::OffsetViewportOrg(int dx, int dy)
 {
     CPoint old;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ::OffsetViewportOrgEx(m_hDC, dx, dy, &old);
-    if (m_hAttribDC)
-        ::OffsetViewportOrgEx(m_hAttribDC, dx, dy, &old);
+    FX_EACH_DC(::OffsetViewportOrgEx(hdc_, dx, dy, &old));
     return old;
 }
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
     CSize old;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        ::SetViewportExtEx(m_hDC, cx, cy, &old);
-    if (m_hAttribDC)
-        ::SetViewportExtEx(m_hAttribDC, cx, cy, &old);
+    FX_EACH_DC(::SetViewportExtEx(hdc_, cx, cy, &old));
     return old;
 }
 
@@ -436,12 +388,7 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
 {
     if (object == NULL)
         return NULL;
-    HGDIOBJ old = NULL;
-    if (m_hDC && m_hDC != m_hAttribDC)
-        old = ::SelectObject(m_hDC, object);
-    if (m_hAttribDC)
-        old = ::SelectObject(m_hAttribDC, object);
-    return old;
+    FX_SET_BOTH(HGDIOBJ, NULL, ::SelectObject(hdc_, object));
 }
 
 CPen* CDC::SelectObject(CPen* pen)
@@ -532,10 +479,7 @@ CBitmap* CDC::GetCurrentBitmap() const
 CPoint CDC::MoveTo(int x, int y)
 {
     CPoint old;
-    if (m_hAttribDC && m_hAttribDC != m_hDC)
-        ::MoveToEx(m_hAttribDC, x, y, &old);
-    if (m_hDC)
-        ::MoveToEx(m_hDC, x, y, &old);
+    FX_EACH_DC_OUTPUT_LAST(::MoveToEx(hdc_, x, y, &old));
     return old;
 }
 
@@ -773,10 +717,9 @@ int CDC::GetDeviceCaps(int index) const { return ::GetDeviceCaps(QueryDC(), inde
 // --- clipping ---
 
 // Like FX_SET_BOTH, but the output context's result wins.
-#define FX_CLIP_BOTH(call)                                                          \
-    int result = ERROR;                                                             \
-    if (m_hAttribDC && m_hAttribDC != m_hDC) { HDC hdc_ = m_hAttribDC; result = call; } \
-    if (m_hDC) { HDC hdc_ = m_hDC; result = call; }                                 \
+#define FX_CLIP_BOTH(call)                 \
+    int result = ERROR;                    \
+    FX_EACH_DC_OUTPUT_LAST(result = call); \
     return result
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) { FX_CLIP_BOTH(::IntersectClipRect(hdc_, x1, y1, x2, y2)); }

@@ -3,6 +3,7 @@
 #include "AfxMessageBox.h"
 #include "CNotSupportedException.h"
 #include "CUserException.h"
+#include "CWin32Text.h"
 
 #include <cerrno>
 #include <climits>
@@ -48,16 +49,6 @@ void CDataExchange::Fail()
 
 namespace {
 
-CString ControlText(HWND hWnd)
-{
-    int length = ::GetWindowTextLengthW(hWnd);
-    if (length <= 0)
-        return CString();
-    std::wstring buffer((size_t)length + 1, L'\0');
-    int copied = ::GetWindowTextW(hWnd, &buffer[0], length + 1);
-    return CString::FromWide(buffer.c_str(), copied > 0 ? copied : 0);
-}
-
 void SetControlText(HWND hWnd, const char* text)
 {
     std::wstring wide = CString(text).ToWide();
@@ -67,7 +58,7 @@ void SetControlText(HWND hWnd, const char* text)
 // The text without the blanks around it.
 CString Trimmed(HWND hWnd)
 {
-    CString text = ControlText(hWnd);
+    CString text = CWin32Text::WindowText(hWnd);
     text.Trim();
     return text;
 }
@@ -91,45 +82,48 @@ bool ParseLong(const CString& text, bool allowSign, long long& value)
     return errno == 0 && end != begin && *end == '\0';
 }
 
+// An integer edit field: reads a value in minimum..maximum (with a sign only
+// when minimum is negative; otherwise the exchange fails with message), or
+// writes value as decimal text.
+void ExchangeInteger(CDataExchange* pDX, int nIDC, long long& value, long long minimum, long long maximum,
+                     const char* message)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        long long parsed;
+        if (!ParseLong(Trimmed(hWndCtrl), minimum < 0, parsed) || parsed < minimum || parsed > maximum)
+            FailWith(pDX, message);
+        value = parsed;
+    } else {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%lld", value);
+        SetControlText(hWndCtrl, text);
+    }
+}
+
 } // namespace
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
-        value = ControlText(hWndCtrl);
+        value = CWin32Text::WindowText(hWndCtrl);
     else
         SetControlText(hWndCtrl, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) {
-        long long parsed;
-        if (!ParseLong(Trimmed(hWndCtrl), true, parsed) || parsed < INT_MIN || parsed > INT_MAX)
-            FailWith(pDX, "请输入一个整数。");
-        value = (int)parsed;
-    } else {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%d", value);
-        SetControlText(hWndCtrl, text);
-    }
+    long long exchanged = value;
+    ExchangeInteger(pDX, nIDC, exchanged, INT_MIN, INT_MAX, "请输入一个整数。");
+    value = (int)exchanged;
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) {
-        long long parsed;
-        if (!ParseLong(Trimmed(hWndCtrl), false, parsed) || parsed < 0 || parsed > (long long)UINT_MAX)
-            FailWith(pDX, "请输入一个正整数。");
-        value = (UINT)parsed;
-    } else {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%u", value);
-        SetControlText(hWndCtrl, text);
-    }
+    long long exchanged = value;
+    ExchangeInteger(pDX, nIDC, exchanged, 0, UINT_MAX, "请输入一个正整数。");
+    value = (UINT)exchanged;
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
@@ -198,20 +192,13 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
     bool dropList = (::GetWindowLongW(hWndCtrl, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
     if (pDX->m_bSaveAndValidate) {
         if (!dropList) {
-            value = ControlText(hWndCtrl);
+            value = CWin32Text::WindowText(hWndCtrl);
             return;
         }
         value.Empty();
         int sel = (int)::SendMessageW(hWndCtrl, CB_GETCURSEL, 0, 0);
-        if (sel != CB_ERR) {
-            int length = (int)::SendMessageW(hWndCtrl, CB_GETLBTEXTLEN, (WPARAM)sel, 0);
-            if (length > 0) {
-                std::wstring buffer((size_t)length + 1, L'\0');
-                int copied = (int)::SendMessageW(hWndCtrl, CB_GETLBTEXT, (WPARAM)sel, (LPARAM)&buffer[0]);
-                if (copied > 0)
-                    value = CString::FromWide(buffer.c_str(), copied);
-            }
-        }
+        if (sel != CB_ERR)
+            CWin32Text::ItemText(hWndCtrl, CB_GETLBTEXTLEN, CB_GETLBTEXT, sel, value);
         return;
     }
     std::wstring wide = value.ToWide();

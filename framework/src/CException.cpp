@@ -1,6 +1,7 @@
 // CException: the base of the class library's exceptions.
 #include "CException.h"
 #include "AfxMessageBox.h"
+#include "CWin32Text.h"
 
 #include <cstring>
 
@@ -49,18 +50,8 @@ BOOL CException::CopyMessage(const CString& message, char* buf, UINT max, UINT* 
     if (buf == NULL || max == 0)
         return FALSE;
     UINT length = (UINT)message.GetLength();
-    if (length > max - 1) {
-        // Cut at a character boundary.
-        UINT cut = 0;
-        const char* text = message;
-        while (cut < max - 1) {
-            UINT step = (CString::IsLeadByte((unsigned char)text[cut]) && cut + 1 < length) ? 2 : 1;
-            if (cut + step > max - 1)
-                break;
-            cut += step;
-        }
-        length = cut;
-    }
+    if (length > max - 1)   // cut at a character boundary (max - 1 < length fits an int)
+        length = (UINT)CWin32Text::FitBytes(message, (int)length, (int)(max - 1));
     std::memcpy(buf, message.GetString(), length);
     buf[length] = '\0';
     return TRUE;

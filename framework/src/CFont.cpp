@@ -2,6 +2,7 @@
 #include "CFont.h"
 #include "CDC.h"
 #include "CString.h"
+#include "CWin32Text.h"
 
 #include <cstddef>
 #include <cstring>
@@ -111,14 +112,8 @@ int CFont::GetLogFont(LOGFONTA* logFont) const
     std::memcpy(logFont, &wide, offsetof(LOGFONTA, lfFaceName));
     std::memset(logFont->lfFaceName, 0, sizeof(logFont->lfFaceName));
     CString face = CString::FromWide(wide.lfFaceName);
-    int length = 0;
-    while (length < face.GetLength()) {
-        int step = CString::IsLeadByte(static_cast<unsigned char>(face[length])) ? 2 : 1;
-        if (length + step > LF_FACESIZE - 1)
-            break;
-        length += step;
-    }
-    std::memcpy(logFont->lfFaceName, face.GetString(), length);
+    int length = CWin32Text::FitBytes(face, face.GetLength(), LF_FACESIZE - 1);
+    std::memcpy(logFont->lfFaceName, face.GetString(), (size_t)length);
     return sizeof(LOGFONTA);
 }
 

@@ -1,6 +1,7 @@
 // CFontDialog: ChooseFontW with code page 936 face names.
 #include "CFontDialog.h"
 #include "CDC.h"
+#include "CWin32Text.h"
 
 #include <cstring>
 
@@ -23,16 +24,8 @@ void ToNarrow(const LOGFONTW& from, LOGFONTA& to)
     std::memset(to.lfFaceName, 0, sizeof(to.lfFaceName));
     CString face = CString::FromWide(from.lfFaceName);
     // Cut at a whole character if it does not fit.
-    int length = face.GetLength();
-    const char* bytes = face;
-    int n = 0;
-    while (n < length) {
-        int step = (CString::IsLeadByte((unsigned char)bytes[n]) && n + 1 < length) ? 2 : 1;
-        if (n + step > LF_FACESIZE - 1)
-            break;
-        n += step;
-    }
-    std::memcpy(to.lfFaceName, bytes, (size_t)n);
+    int length = CWin32Text::FitBytes(face, face.GetLength(), LF_FACESIZE - 1);
+    std::memcpy(to.lfFaceName, face.GetString(), (size_t)length);
 }
 
 } // namespace

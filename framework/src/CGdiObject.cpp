@@ -1,6 +1,7 @@
 // CGdiObject: the handle owner, and the maps that turn a handle back into a
 // wrapper (see CGdiObject.h for the rules).
 #include "CGdiObject.h"
+#include "CHandleOwnerMap.h"
 #include "CPen.h"
 #include "CBrush.h"
 #include "CFont.h"
@@ -9,53 +10,16 @@
 
 #include <atomic>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 
 namespace {
 
-// Handle -> the wrapper that owns it, for the whole process (a wrapper may be
-// created on one thread and destroyed on another). Never destroyed, so that
-// wrappers with static storage can unregister at any time during shutdown.
-struct PermanentMap {
-    SRWLOCK lock = SRWLOCK_INIT;
-    std::unordered_map<HGDIOBJ, CGdiObject*> owners;
-};
-
-PermanentMap& Permanent()
+// Handle -> the wrapper that owns it, for the whole process.
+CHandleOwnerMap<HGDIOBJ, CGdiObject>& Permanent()
 {
-    static PermanentMap* map = new PermanentMap;
-    return *map;
-}
-
-void Register(HGDIOBJ h, CGdiObject* owner)
-{
-    PermanentMap& map = Permanent();
-    AcquireSRWLockExclusive(&map.lock);
-    map.owners[h] = owner;
-    ReleaseSRWLockExclusive(&map.lock);
-}
-
-void Unregister(HGDIOBJ h, CGdiObject* owner)
-{
-    PermanentMap& map = Permanent();
-    AcquireSRWLockExclusive(&map.lock);
-    auto it = map.owners.find(h);
-    if (it != map.owners.end() && it->second == owner)    // a later owner of the same handle stays
-        map.owners.erase(it);
-    ReleaseSRWLockExclusive(&map.lock);
-}
-
-CGdiObject* LookUpOwner(HGDIOBJ h)
-{
-    PermanentMap& map = Permanent();
-    AcquireSRWLockShared(&map.lock);
-    auto it = map.owners.find(h);
-    CGdiObject* owner = it != map.owners.end() ? it->second : nullptr;
-    ReleaseSRWLockShared(&map.lock);
-    return owner;
+    return CHandleOwnerMap<HGDIOBJ, CGdiObject>::Process();
 }
 
 std::atomic<int> g_tempCount{0};
@@ -116,7 +80,7 @@ BOOL CGdiObject::Attach(HGDIOBJ h)
     if (h == NULL || m_hObject != NULL)
         return FALSE;
     m_hObject = h;
-    Register(h, this);
+    Permanent().Register(h, this);
     return TRUE;
 }
 
@@ -124,7 +88,7 @@ HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ h = m_hObject;
     if (h != NULL) {
-        Unregister(h, this);
+        Permanent().Unregister(h, this);
         m_hObject = NULL;
     }
     return h;
@@ -163,7 +127,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ h)
 {
     if (h == NULL)
         return nullptr;
-    if (CGdiObject* owner = LookUpOwner(h))
+    if (CGdiObject* owner = Permanent().LookUp(h))
         return owner;
     return t_threadTemps.Get(h, ClassForHandle(h));
 }
@@ -172,7 +136,7 @@ CGdiObject* CGdiObject::FromHandleOfClass(HGDIOBJ h, CRuntimeClass* type, CGdiTe
 {
     if (h == NULL)
         return nullptr;
-    CGdiObject* owner = LookUpOwner(h);
+    CGdiObject* owner = Permanent().LookUp(h);
     if (owner && (type == nullptr || owner->IsKindOf(type)))
         return owner;
     if (type == nullptr)

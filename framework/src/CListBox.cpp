@@ -1,7 +1,7 @@
 // CListBox: the list-box control.
 #include "CListBox.h"
-
-#include <string>
+#include "COwnerDraw.h"
+#include "CWin32Text.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -14,14 +14,12 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 int CListBox::AddString(const char* text)
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, LB_ADDSTRING, 0, text);
 }
 
 int CListBox::InsertString(int nIndex, const char* text)
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(LB_INSERTSTRING, (WPARAM)nIndex, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, LB_INSERTSTRING, (WPARAM)nIndex, text);
 }
 
 int CListBox::DeleteString(UINT nIndex) { return (int)SendMessage(LB_DELETESTRING, nIndex); }
@@ -32,41 +30,27 @@ int CListBox::GetCount() const { return (int)SendMessage(LB_GETCOUNT); }
 
 void CListBox::GetText(int nIndex, CString& text) const
 {
-    text.Empty();
-    int length = (int)SendMessage(LB_GETTEXTLEN, (WPARAM)nIndex);
-    if (length == LB_ERR)
-        return;
-    std::wstring buffer((size_t)length + 1, L'\0');
-    int copied = (int)SendMessage(LB_GETTEXT, (WPARAM)nIndex, (LPARAM)&buffer[0]);
-    if (copied > 0)
-        text = CString::FromWide(buffer.c_str(), copied);
+    CWin32Text::ItemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex, text);
 }
 
 int CListBox::GetTextLen(int nIndex) const
 {
-    if ((int)SendMessage(LB_GETTEXTLEN, (WPARAM)nIndex) == LB_ERR)
-        return LB_ERR;
-    CString text;
-    GetText(nIndex, text);
-    return text.GetLength();
+    return CWin32Text::ItemTextLength(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
 }
 
 int CListBox::FindString(int nStartAfter, const char* text) const
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(LB_FINDSTRING, (WPARAM)nStartAfter, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, LB_FINDSTRING, (WPARAM)nStartAfter, text);
 }
 
 int CListBox::FindStringExact(int nIndexStart, const char* text) const
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(LB_FINDSTRINGEXACT, (WPARAM)nIndexStart, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, LB_FINDSTRINGEXACT, (WPARAM)nIndexStart, text);
 }
 
 int CListBox::SelectString(int nStartAfter, const char* text)
 {
-    std::wstring wide = CString(text).ToWide();
-    return (int)SendMessage(LB_SELECTSTRING, (WPARAM)nStartAfter, (LPARAM)wide.c_str());
+    return (int)CWin32Text::SendText(m_hWnd, LB_SELECTSTRING, (WPARAM)nStartAfter, text);
 }
 
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
@@ -117,14 +101,7 @@ void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    } else if (message == WM_MEASUREITEM) {
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    } else {
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (pResult != NULL)
-        *pResult = TRUE;
-    return TRUE;
+    if (COwnerDraw::ReflectDrawAndMeasure(this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

@@ -1,5 +1,6 @@
-// CMapPtrToPtr: the map's members over the shared hash table (CHashTable.h). They are
-// not inline, so entries are allocated and freed inside Framework.dll.
+// CMapPtrToPtr: the map's members over the shared hash table
+// (CHashTable.h). They are not inline, so entries are allocated and freed
+// inside Framework.dll.
 #include "CMapPtrToPtr.h"
 
 IMPLEMENT_DYNAMIC(CMapPtrToPtr, CObject)
@@ -20,4 +21,7 @@ void CMapPtrToPtr::RemoveAll() { m_table.RemoveAll(); }
 
 POSITION CMapPtrToPtr::GetStartPosition() const { return m_table.GetStartPosition(); }
 
-void CMapPtrToPtr::GetNextAssoc(POSITION& pos, void*& key, void*& value) const { m_table.GetNext(pos, key, value); }
+void CMapPtrToPtr::GetNextAssoc(POSITION& pos, void*& key, void*& value) const
+{
+    m_table.GetNext(pos, key, value);
+}

@@ -1,5 +1,6 @@
-// CMapStringToPtr: the map's members over the shared hash table (CHashTable.h). They are
-// not inline, so entries are allocated and freed inside Framework.dll.
+// CMapStringToPtr: the map's members over the shared hash table
+// (CHashTable.h). They are not inline, so entries are allocated and freed
+// inside Framework.dll.
 #include "CMapStringToPtr.h"
 
 IMPLEMENT_DYNAMIC(CMapStringToPtr, CObject)
@@ -20,4 +21,7 @@ void CMapStringToPtr::RemoveAll() { m_table.RemoveAll(); }
 
 POSITION CMapStringToPtr::GetStartPosition() const { return m_table.GetStartPosition(); }
 
-void CMapStringToPtr::GetNextAssoc(POSITION& pos, CString& key, void*& value) const { m_table.GetNext(pos, key, value); }
+void CMapStringToPtr::GetNextAssoc(POSITION& pos, CString& key, void*& value) const
+{
+    m_table.GetNext(pos, key, value);
+}

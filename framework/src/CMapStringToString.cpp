@@ -1,5 +1,6 @@
-// CMapStringToString: the map's members over the shared hash table (CHashTable.h). They are
-// not inline, so entries are allocated and freed inside Framework.dll.
+// CMapStringToString: the map's members over the shared hash table
+// (CHashTable.h). They are not inline, so entries are allocated and freed
+// inside Framework.dll.
 #include "CMapStringToString.h"
 
 IMPLEMENT_DYNAMIC(CMapStringToString, CObject)
@@ -8,7 +9,10 @@ CMapStringToString::CMapStringToString() {}
 
 CMapStringToString::~CMapStringToString() {}
 
-BOOL CMapStringToString::Lookup(const CString& key, CString& value) const { return m_table.Lookup(key, value); }
+BOOL CMapStringToString::Lookup(const CString& key, CString& value) const
+{
+    return m_table.Lookup(key, value);
+}
 
 void CMapStringToString::SetAt(const CString& key, const CString& value) { m_table.FindOrAdd(key) = value; }
 
@@ -20,4 +24,7 @@ void CMapStringToString::RemoveAll() { m_table.RemoveAll(); }
 
 POSITION CMapStringToString::GetStartPosition() const { return m_table.GetStartPosition(); }
 
-void CMapStringToString::GetNextAssoc(POSITION& pos, CString& key, CString& value) const { m_table.GetNext(pos, key, value); }
+void CMapStringToString::GetNextAssoc(POSITION& pos, CString& key, CString& value) const
+{
+    m_table.GetNext(pos, key, value);
+}

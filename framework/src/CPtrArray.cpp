@@ -3,7 +3,6 @@
 #include "CArrayBlock.h"
 #include "CNotSupportedException.h"
 
-#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)
@@ -12,24 +11,12 @@ CPtrArray::CPtrArray() : m_pData(nullptr), m_nSize(0), m_nMaxSize(0), m_nGrowBy(
 
 CPtrArray::~CPtrArray()
 {
-    std::free(m_pData);
+    RemoveAll();
 }
 
 void CPtrArray::SetSize(int newSize, int growBy)
 {
-    if (growBy >= 0)
-        m_nGrowBy = growBy;
-    if (newSize < 0)
-        newSize = 0;
-    if (newSize == 0) {
-        RemoveAll();
-        return;
-    }
-    if (newSize > m_nSize) {
-        CArrayBlock::Grow(m_pData, m_nMaxSize, m_nGrowBy, newSize);
-        std::memset(m_pData + m_nSize, 0, (size_t)(newSize - m_nSize) * sizeof(void*));
-    }
-    m_nSize = newSize;
+    CArrayBlock::SetSize(m_pData, m_nSize, m_nMaxSize, m_nGrowBy, newSize, growBy);
 }
 
 void CPtrArray::FreeExtra()
@@ -39,10 +26,7 @@ void CPtrArray::FreeExtra()
 
 void CPtrArray::RemoveAll()
 {
-    std::free(m_pData);
-    m_pData = nullptr;
-    m_nSize = 0;
-    m_nMaxSize = 0;
+    CArrayBlock::Free(m_pData, m_nSize, m_nMaxSize);
 }
 
 void* CPtrArray::GetAt(int index) const
@@ -105,22 +89,12 @@ void CPtrArray::InsertAt(int index, void* value, int count)
         return;
     if (index < 0)
         index = 0;
-    if (index >= m_nSize) {
-        SetSize(CArrayBlock::EndOf(index, count));
-    } else {
-        int oldSize = m_nSize;
-        SetSize(CArrayBlock::EndOf(oldSize, count));
-        std::memmove(m_pData + index + count, m_pData + index, (size_t)(oldSize - index) * sizeof(void*));
-    }
+    CArrayBlock::InsertGap(m_pData, m_nSize, m_nMaxSize, m_nGrowBy, index, count);
     for (int i = index; i < index + count; ++i)
         m_pData[i] = value;
 }
 
 void CPtrArray::RemoveAt(int index, int count)
 {
-    count = CArrayBlock::RemovalCount(index, count, m_nSize);
-    if (count == 0)
-        return;
-    std::memmove(m_pData + index, m_pData + index + count, (size_t)(m_nSize - index - count) * sizeof(void*));
-    m_nSize -= count;
+    CArrayBlock::Erase(m_pData, m_nSize, index, count);
 }

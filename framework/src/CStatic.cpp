@@ -1,5 +1,6 @@
 // CStatic: the static control.
 #include "CStatic.h"
+#include "COwnerDraw.h"
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
@@ -25,11 +26,7 @@ void CStatic::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        if (pResult != NULL)
-            *pResult = TRUE;
+    if (COwnerDraw::ReflectDraw(this, message, lParam, pResult))
         return TRUE;
-    }
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

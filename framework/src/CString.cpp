@@ -47,6 +47,18 @@ inline bool IsSpace(unsigned char ch)
 inline char FoldLower(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
 inline char FoldUpper(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
 
+// Applies fold to the single-byte characters of text; double-byte characters
+// stay as they are.
+void FoldSingleBytes(char* text, int length, char (*fold)(char))
+{
+    for (int i = 0; i < length;) {
+        int n = CharLength(text, i, length);
+        if (n == 1)
+            text[i] = fold(text[i]);
+        i += n;
+    }
+}
+
 // Does the character at text[i] (of byteCount bytes) occur in charSet?
 bool CharInSet(const char* text, int i, int byteCount, const char* charSet)
 {
@@ -419,27 +431,9 @@ CString CString::Right(int count) const
 
 // ----------------------------------------------------------- modification
 
-void CString::MakeUpper()
-{
-    int length = GetLength();
-    for (int i = 0; i < length;) {
-        int n = CharLength(m_pchData, i, length);
-        if (n == 1)
-            m_pchData[i] = FoldUpper(m_pchData[i]);
-        i += n;
-    }
-}
+void CString::MakeUpper() { FoldSingleBytes(m_pchData, GetLength(), FoldUpper); }
 
-void CString::MakeLower()
-{
-    int length = GetLength();
-    for (int i = 0; i < length;) {
-        int n = CharLength(m_pchData, i, length);
-        if (n == 1)
-            m_pchData[i] = FoldLower(m_pchData[i]);
-        i += n;
-    }
-}
+void CString::MakeLower() { FoldSingleBytes(m_pchData, GetLength(), FoldLower); }
 
 void CString::TrimLeft()
 {

@@ -1,15 +1,12 @@
-// CStringArray: a growable array of CString.
-//
-// A CString is a single pointer to its own block (or to the shared empty
-// block) and holds no pointer to itself, so elements are moved with memmove
-// and only constructed or destroyed at the ends of the range in use.
+// CStringArray: a growable array of CString. The block is handled by
+// CArrayBlock: a CString is a single pointer to its own block (or to the
+// shared empty block) and holds no pointer to itself, so elements are moved
+// bytewise and only constructed or destroyed at the ends of the range in use.
 #include "CStringArray.h"
 #include "CArrayBlock.h"
 #include "CArchive.h"
 #include "CNotSupportedException.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <new>
 
 IMPLEMENT_SERIAL(CStringArray, CObject, 1)
@@ -31,23 +28,7 @@ CStringArray::~CStringArray()
 
 void CStringArray::SetSize(int newSize, int growBy)
 {
-    if (growBy >= 0)
-        m_nGrowBy = growBy;
-    if (newSize < 0)
-        newSize = 0;
-    if (newSize == 0) {
-        RemoveAll();
-        return;
-    }
-    if (newSize > m_nSize) {
-        CArrayBlock::Grow(m_pData, m_nMaxSize, m_nGrowBy, newSize);
-        for (int i = m_nSize; i < newSize; ++i)
-            new (&m_pData[i]) CString();
-    } else {
-        for (int i = newSize; i < m_nSize; ++i)
-            m_pData[i].~CString();
-    }
-    m_nSize = newSize;
+    CArrayBlock::SetSize(m_pData, m_nSize, m_nMaxSize, m_nGrowBy, newSize, growBy);
 }
 
 void CStringArray::FreeExtra()
@@ -57,12 +38,7 @@ void CStringArray::FreeExtra()
 
 void CStringArray::RemoveAll()
 {
-    for (int i = 0; i < m_nSize; ++i)
-        m_pData[i].~CString();
-    std::free(m_pData);
-    m_pData = nullptr;
-    m_nSize = 0;
-    m_nMaxSize = 0;
+    CArrayBlock::Free(m_pData, m_nSize, m_nMaxSize);
 }
 
 const CString& CStringArray::GetAt(int index) const
@@ -144,31 +120,14 @@ void CStringArray::InsertAt(int index, const CString& text, int count)
     if (index < 0)
         index = 0;
     CString copy(text);   // text may be an element that moves
-    if (index >= m_nSize) {
-        SetSize(CArrayBlock::EndOf(index, count));
-    } else {
-        int oldSize = m_nSize;
-        CArrayBlock::Grow(m_pData, m_nMaxSize, m_nGrowBy, CArrayBlock::EndOf(oldSize, count));
-        std::memmove(static_cast<void*>(&m_pData[index + count]), static_cast<void*>(&m_pData[index]),
-                     (size_t)(oldSize - index) * sizeof(CString));
-        for (int i = index; i < index + count; ++i)
-            new (&m_pData[i]) CString();
-        m_nSize = oldSize + count;
-    }
+    CArrayBlock::InsertGap(m_pData, m_nSize, m_nMaxSize, m_nGrowBy, index, count);
     for (int i = index; i < index + count; ++i)
         m_pData[i] = copy;
 }
 
 void CStringArray::RemoveAt(int index, int count)
 {
-    count = CArrayBlock::RemovalCount(index, count, m_nSize);
-    if (count == 0)
-        return;
-    for (int i = index; i < index + count; ++i)
-        m_pData[i].~CString();
-    std::memmove(static_cast<void*>(&m_pData[index]), static_cast<void*>(&m_pData[index + count]),
-                 (size_t)(m_nSize - index - count) * sizeof(CString));
-    m_nSize -= count;
+    CArrayBlock::Erase(m_pData, m_nSize, index, count);
 }
 
 void CStringArray::Serialize(CArchive& ar)

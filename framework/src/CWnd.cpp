@@ -9,6 +9,7 @@
 #include "CRgn.h"
 #include "CScrollBar.h"
 #include "CWaitCursor.h"
+#include "CWin32Text.h"
 
 #include <cwchar>
 #include <exception>
@@ -861,18 +862,6 @@ CWnd* CWnd::GetWindow(UINT nCmd) const { return FromHandle(::GetWindow(m_hWnd, n
 
 namespace {
 
-CString WindowText(HWND hWnd)
-{
-    if (hWnd == NULL)
-        return CString();
-    int length = ::GetWindowTextLengthW(hWnd);
-    if (length <= 0)
-        return CString();
-    std::wstring buffer((size_t)length + 1, L'\0');
-    int copied = ::GetWindowTextW(hWnd, &buffer[0], length + 1);
-    return CString::FromWide(buffer.c_str(), copied > 0 ? copied : 0);
-}
-
 void SetText(HWND hWnd, const char* text)
 {
     if (hWnd == NULL)
@@ -895,16 +884,8 @@ int CopyText(const CString& text, char* buffer, int nMaxCount)
 {
     if (buffer == NULL || nMaxCount <= 0)
         return 0;
-    int length = text.GetLength();
-    const char* bytes = text;
-    int n = 0;
-    while (n < length) {
-        int step = (CString::IsLeadByte((unsigned char)bytes[n]) && n + 1 < length) ? 2 : 1;
-        if (n + step > nMaxCount - 1)
-            break;
-        n += step;
-    }
-    memcpy(buffer, bytes, (size_t)n);
+    int n = CWin32Text::FitBytes(text, text.GetLength(), nMaxCount - 1);
+    memcpy(buffer, text.GetString(), (size_t)n);
     buffer[n] = '\0';
     return n;
 }
@@ -913,14 +894,14 @@ int CopyText(const CString& text, char* buffer, int nMaxCount)
 
 void CWnd::SetWindowText(const char* text) { SetText(m_hWnd, text); }
 
-void CWnd::GetWindowText(CString& text) const { text = WindowText(m_hWnd); }
+void CWnd::GetWindowText(CString& text) const { text = CWin32Text::WindowText(m_hWnd); }
 
 int CWnd::GetWindowText(char* buffer, int nMaxCount) const
 {
-    return CopyText(WindowText(m_hWnd), buffer, nMaxCount);
+    return CopyText(CWin32Text::WindowText(m_hWnd), buffer, nMaxCount);
 }
 
-int CWnd::GetWindowTextLength() const { return WindowText(m_hWnd).GetLength(); }
+int CWnd::GetWindowTextLength() const { return CWin32Text::WindowText(m_hWnd).GetLength(); }
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {
@@ -1197,13 +1178,13 @@ void CWnd::SetDlgItemText(int nID, const char* text) { SetText(::GetDlgItem(m_hW
 
 int CWnd::GetDlgItemText(int nID, CString& text) const
 {
-    text = WindowText(::GetDlgItem(m_hWnd, nID));
+    text = CWin32Text::WindowText(::GetDlgItem(m_hWnd, nID));
     return text.GetLength();
 }
 
 int CWnd::GetDlgItemText(int nID, char* buffer, int nMaxCount) const
 {
-    return CopyText(WindowText(::GetDlgItem(m_hWnd, nID)), buffer, nMaxCount);
+    return CopyText(CWin32Text::WindowText(::GetDlgItem(m_hWnd, nID)), buffer, nMaxCount);
 }
 
 void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned) { ::SetDlgItemInt(m_hWnd, nID, nValue, bSigned); }

@@ -4,6 +4,7 @@
 #include "CMapPtrToPtr.h"
 #include "CMapStringToPtr.h"
 #include "CMapStringToString.h"
+#include "CMemoryException.h"
 #include "CNotSupportedException.h"
 #include "CObList.h"
 #include "CPtrArray.h"
@@ -12,6 +13,7 @@
 #include "CTypedPtrArray.h"
 #include "CTypedPtrList.h"
 
+#include <climits>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -273,8 +275,35 @@ TEST(CPtrArrayTest, TypedArrayOperations)
     EXPECT_THROW(a.ElementAt(6), CNotSupportedException);
     a.SetSize(8);
     EXPECT_EQ(nullptr, a.GetAt(7));
+    a.InsertAt(10, &v[2]);           // past the end: NULLs in between
+    EXPECT_EQ(11, a.GetSize());
+    EXPECT_EQ(nullptr, a.GetAt(9));
+    EXPECT_EQ(&v[2], a.GetAt(10));
+    a.RemoveAt(1, 99);
+    EXPECT_EQ(1, a.GetSize());
+    a.FreeExtra();
+    EXPECT_EQ(&v[0], a.GetAt(0));
     a.RemoveAll();
     EXPECT_TRUE(a.IsEmpty());
+}
+
+// Indexes near INT_MAX must not wrap into a small or negative size.
+TEST(ArraysTest, HugeIndexesThrowInsteadOfWrapping)
+{
+    CPtrArray pointers;
+    pointers.Add(P(1));
+    EXPECT_THROW(pointers.InsertAt(INT_MAX, P(2), 2), CMemoryException);
+    EXPECT_THROW(pointers.SetAtGrow(INT_MAX, P(2)), CMemoryException);
+    EXPECT_THROW(pointers.InsertAt(0, P(2), INT_MAX), CMemoryException);
+    EXPECT_EQ(1, pointers.GetSize());
+    EXPECT_EQ(P(1), pointers[0]);
+
+    CStringArray strings;
+    strings.Add("a");
+    EXPECT_THROW(strings.InsertAt(INT_MAX, "b", 2), CMemoryException);
+    EXPECT_THROW(strings.SetAtGrow(INT_MAX, "b"), CMemoryException);
+    EXPECT_THROW(strings.InsertAt(0, "b", INT_MAX), CMemoryException);
+    EXPECT_EQ("a", Join(strings));
 }
 
 // ------------------------------------------------------------------- maps
@@ -308,6 +337,19 @@ TEST(CMapStringToStringTest, KeysAreCaseSensitiveBytes)
     EXPECT_FALSE(map.RemoveKey("key"));
     EXPECT_TRUE(map["new"].IsEmpty());   // operator[] adds
     EXPECT_EQ(7, map.GetCount());
+
+    // Every entry once, with its value; removing the one just returned.
+    std::set<std::string> seen;
+    CString key;
+    for (POSITION pos = map.GetStartPosition(); pos != NULL;) {
+        map.GetNextAssoc(pos, key, value);
+        seen.insert(std::string(key.GetString(), (size_t)key.GetLength()) + "=" + value.GetString());
+        EXPECT_TRUE(map.RemoveKey(key));
+    }
+    EXPECT_EQ((std::set<std::string>{"Key=1b", "KEY=3", "癆=A", "癮=a", std::string("a\0b=nul1", 8),
+                                     std::string("a\0c=nul2", 8), "new="}),
+              seen);
+    EXPECT_TRUE(map.IsEmpty());
     map.RemoveAll();
     EXPECT_TRUE(map.IsEmpty());
     EXPECT_EQ(nullptr, map.GetStartPosition());

@@ -1,14 +1,17 @@
 // CWnd and the handle map on real windows: permanent objects against
 // temporary wrappers, subclassing a real edit control (and chaining with
 // another subclasser), creation and destruction, code page 936 texts, the
-// device contexts of a window, the controls' text conversions and the
-// message pump.
+// device contexts of a window, the controls' text conversions, owner-drawn
+// controls and the message pump.
 #include "AfxMainWnd.h"
+#include "CButton.h"
 #include "CClientDC.h"
 #include "CComboBox.h"
 #include "CEdit.h"
+#include "CListBox.h"
 #include "CListCtrl.h"
 #include "CPaintDC.h"
+#include "CStatic.h"
 #include "CWindowDC.h"
 #include "CWnd.h"
 
@@ -256,6 +259,25 @@ TEST(WndHandleMapTest, ComboAndListTextsRoundTrip)
     EXPECT_EQ(combo.GetItemData(1), 0xABCDu);
     combo.GetLBText(9, text);
     EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(combo.GetLBTextLen(9), CB_ERR);
+
+    CListBox box;
+    ASSERT_TRUE(box.Create(LBS_HASSTRINGS | WS_VSCROLL, CRect(0, 0, 120, 200), &wnd, 13));
+    box.AddString("条码");
+    box.InsertString(0, "形状 A");
+    EXPECT_EQ(box.GetCount(), 2);
+    box.GetText(0, text);
+    EXPECT_EQ(text, "形状 A");
+    EXPECT_EQ(box.GetTextLen(0), 6);          // bytes of code page 936
+    EXPECT_EQ(box.GetTextLen(1), 4);
+    EXPECT_EQ(box.GetTextLen(2), LB_ERR);
+    box.GetText(2, text);
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(box.FindStringExact(-1, "条码"), 1);
+    EXPECT_EQ(box.SelectString(-1, "形状"), 0);
+    int marker = 0;
+    box.SetItemDataPtr(1, &marker);
+    EXPECT_EQ(box.GetItemDataPtr(1), &marker);
 
     CListCtrl list;
     ASSERT_TRUE(list.Create(LVS_REPORT, CRect(0, 0, 300, 200), &wnd, 12));
@@ -280,6 +302,74 @@ TEST(WndHandleMapTest, ComboAndListTextsRoundTrip)
     EXPECT_EQ(pos, nullptr);
     EXPECT_TRUE(list.DeleteAllItems());
     EXPECT_EQ(list.GetItemCount(), 0);
+}
+
+// Owner-drawn controls that count what reaches their DrawItem / MeasureItem.
+template <class BASE>
+class CCountingControl : public BASE {
+public:
+    int draws = 0;
+    UINT drawnItem = (UINT)-1;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override
+    {
+        ++draws;
+        drawnItem = dis->itemID;
+    }
+};
+
+class CMeasuringListBox : public CCountingControl<CListBox> {
+public:
+    int measures = 0;
+    void MeasureItem(LPMEASUREITEMSTRUCT mis) override
+    {
+        ++measures;
+        mis->itemHeight = 21 + mis->itemID;
+    }
+};
+
+LRESULT SendDrawItem(CWnd& parent, CWnd& control, UINT type, UINT item)
+{
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = type;
+    dis.CtlID = (UINT)::GetDlgCtrlID(control.m_hWnd);
+    dis.itemID = item;
+    dis.hwndItem = control.m_hWnd;
+    dis.hDC = ::GetDC(control.m_hWnd);
+    LRESULT result = parent.SendMessage(WM_DRAWITEM, dis.CtlID, (LPARAM)&dis);
+    ::ReleaseDC(control.m_hWnd, dis.hDC);
+    return result;
+}
+
+TEST(WndHandleMapTest, ReflectedOwnerDrawReachesTheControlsOwnDrawItemAndMeasureItem)
+{
+    CTopWnd wnd;
+    ASSERT_TRUE(wnd.CreateTop());
+    CCountingControl<CButton> button;
+    ASSERT_TRUE(button.Create("按钮", BS_OWNERDRAW, CRect(0, 0, 80, 24), &wnd, 21));
+    CCountingControl<CStatic> label;
+    ASSERT_TRUE(label.Create("标签", SS_OWNERDRAW, CRect(0, 30, 80, 50), &wnd, 22));
+    CMeasuringListBox box;
+    ASSERT_TRUE(box.Create(LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, CRect(100, 0, 200, 150), &wnd, 23));
+    CCountingControl<CComboBox> combo;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, CRect(0, 60, 80, 200),
+                             &wnd, 24));
+
+    // The list box asks its parent for each new item's height.
+    box.AddString("一");
+    box.AddString("二");
+    EXPECT_EQ(box.measures, 2);
+    EXPECT_EQ(box.GetItemHeight(0), 21);
+    EXPECT_EQ(box.GetItemHeight(1), 22);
+
+    EXPECT_EQ(SendDrawItem(wnd, button, ODT_BUTTON, 0), TRUE);
+    EXPECT_EQ(SendDrawItem(wnd, label, ODT_STATIC, 0), TRUE);
+    EXPECT_EQ(SendDrawItem(wnd, box, ODT_LISTBOX, 1), TRUE);
+    EXPECT_EQ(SendDrawItem(wnd, combo, ODT_COMBOBOX, 0), TRUE);
+    EXPECT_EQ(button.draws, 1);
+    EXPECT_EQ(label.draws, 1);
+    EXPECT_EQ(combo.draws, 1);
+    EXPECT_GE(box.draws, 1);
+    EXPECT_EQ(box.drawnItem, 1u);
 }
 
 class CPaintingWnd : public CTopWnd {

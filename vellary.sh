@@ -9,7 +9,7 @@ build="${VELLARY_BUILD:-$top/build}"
 export VELLARY_BUILD="$build"
 
 packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb fonts-wqy-zenhei googletest
-          locales x11-apps imagemagick procps)
+          locales x11-apps imagemagick)
 
 install_missing() {
     local missing=()

@@ -12,6 +12,7 @@ class CDC;
 class CArchive;
 class COptionTree;
 class COptionTreeRow;
+class COptionTreeComboRow;
 
 // Kind codes: the tag of an item in the label file and in the copy buffer.
 enum ItemKind {
@@ -103,6 +104,13 @@ protected:
     // when the item now reads from the data table, 2 when it no longer does,
     // 0 when nothing more is to be done (also for No and unknown choices).
     int ApplyDataSourceChoice(const char* committedText);
+    // The kinds' "数据来源" row: built from the data-source table with the
+    // item's source selected, and applied through the contract above.
+    void AppendDataSourceRow(COptionTree* tree, COptionTreeRow* category, const char* description);
+    int ApplyDataSourceRow(COptionTreeRow* row);
+    // Fills a drop-down row with a fixed table and selects the entry of index
+    // (the first entry for a value outside the table).
+    static void FillChoiceRow(COptionTreeComboRow* row, const CString* table, int count, int index);
 };
 
 // Unit conversions through the screen's 0.01 mm mapping.

@@ -10,13 +10,7 @@ void CBarCodeItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
     if (tree == NULL)
         return;
     if (!g_multiSelect) {
-        COptionTreeComboRow* source = tree->AppendNewRow<COptionTreeComboRow>(
-            category, "数据来源", "设置数据来源:静态数据表示上面输入的条码数据;\n动态表格表示条码数据将从表格中读出");
-        if (source != NULL && source->CreateComboRow(0)) {
-            for (int i = 0; i < DATA_SOURCE_COUNT; ++i)
-                source->AddString(g_dataSourceNames[i]);
-            source->SetCurSel(source->FindStringExact(-1, TableEntry(g_dataSourceNames, DATA_SOURCE_COUNT, m_dataSource)));
-        }
+        AppendDataSourceRow(tree, category, "设置数据来源:静态数据表示上面输入的条码数据;\n动态表格表示条码数据将从表格中读出");
         CDrawerPropertyRows::AppendEngineRow(tree, category, "设置条码绘制形状的引擎插件", CDrawerRegistry::BARCODE,
                                              m_pluginName);
         CDrawerPropertyRows::AppendSettingsRow(tree, category);
@@ -44,13 +38,7 @@ int CBarCodeItem::OnPropertyChanged(COptionTreeRow* row)
     }
     if (label == "绘制属性")
         return OpenPluginSettings();
-    if (label == "数据来源") {
-        COptionTreeComboRow* source = COptionTreeComboRow::FromRow(row);
-        if (source == NULL)
-            return 0;
-        CString text;
-        source->GetWindowText(text);
-        return ApplyDataSourceChoice(text);
-    }
+    if (label == "数据来源")
+        return ApplyDataSourceRow(row);
     return CDrawItem::OnPropertyChanged(row);
 }

@@ -7,6 +7,7 @@
 #include "COptionTreeStaticRow.h"
 #include "COptionTreeEditRow.h"
 #include "COptionTreeCheckRow.h"
+#include "COptionTreeComboRow.h"
 
 namespace {
 
@@ -126,4 +127,30 @@ int CDrawItem::ApplyDataSourceChoice(const char* committedText)
     }
     m_dataSource = choice;
     return choice == DATA_SOURCE_TABLE ? 1 : 0;
+}
+
+void CDrawItem::FillChoiceRow(COptionTreeComboRow* row, const CString* table, int count, int index)
+{
+    if (!row->CreateComboRow(0))
+        return;
+    for (int i = 0; i < count; ++i)
+        row->AddString(table[i]);
+    row->SetCurSel(row->FindStringExact(-1, TableEntry(table, count, index)));
+}
+
+void CDrawItem::AppendDataSourceRow(COptionTree* tree, COptionTreeRow* category, const char* description)
+{
+    COptionTreeComboRow* source = tree->AppendNewRow<COptionTreeComboRow>(category, "数据来源", description);
+    if (source != NULL)
+        FillChoiceRow(source, g_dataSourceNames, DATA_SOURCE_COUNT, m_dataSource);
+}
+
+int CDrawItem::ApplyDataSourceRow(COptionTreeRow* row)
+{
+    COptionTreeComboRow* source = COptionTreeComboRow::FromRow(row);
+    if (source == NULL)
+        return 0;
+    CString choice;
+    source->GetWindowText(choice);
+    return ApplyDataSourceChoice(choice);
 }

@@ -17,13 +17,7 @@ void CPictureItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
             file->CreateFileRow(m_path, "", "JPEG文件|*.jpg|位图文件|*.bmp|GIF文件|*.gif|",
                                 OT_FILE_OPEN | OT_FILE_SHOW_NAME, OFN_OVERWRITEPROMPT);
 
-        COptionTreeComboRow* source = tree->AppendNewRow<COptionTreeComboRow>(
-            category, "数据来源", "设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出");
-        if (source != NULL && source->CreateComboRow(0)) {
-            for (int i = 0; i < DATA_SOURCE_COUNT; ++i)
-                source->AddString(g_dataSourceNames[i]);
-            source->SetCurSel(source->FindStringExact(-1, TableEntry(g_dataSourceNames, DATA_SOURCE_COUNT, m_dataSource)));
-        }
+        AppendDataSourceRow(tree, category, "设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出");
     }
     // The caller locked the tree's updates before clearing it; the page is
     // complete now.
@@ -46,13 +40,7 @@ int CPictureItem::OnPropertyChanged(COptionTreeRow* row)
         m_loaded = LoadPicture(m_path);
         return 0;
     }
-    if (label == "数据来源") {
-        COptionTreeComboRow* source = COptionTreeComboRow::FromRow(row);
-        if (source == NULL)
-            return 0;
-        CString text;
-        source->GetWindowText(text);
-        return ApplyDataSourceChoice(text);
-    }
+    if (label == "数据来源")
+        return ApplyDataSourceRow(row);
     return CDrawItem::OnPropertyChanged(row);
 }

@@ -59,17 +59,6 @@ UINT FormatFlags(int hAlign, int vAlign)
     return format;
 }
 
-// Fills a drop-down row with a fixed table and selects the entry of index
-// (the first entry for a value outside the table).
-void FillChoiceRow(COptionTreeComboRow* row, const CString* table, int count, int index)
-{
-    if (!row->CreateComboRow(0))
-        return;
-    for (int i = 0; i < count; ++i)
-        row->AddString(table[i]);
-    row->SetCurSel(row->FindStringExact(-1, TableEntry(table, count, index)));
-}
-
 } // namespace
 
 CTextItem::CTextItem()
@@ -184,10 +173,7 @@ void CTextItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
         if (text != NULL && text->CreateEditRow(0, 0))
             text->SetWindowText(m_text);
 
-        COptionTreeComboRow* source = tree->AppendNewRow<COptionTreeComboRow>(
-            category, "数据来源", "设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出");
-        if (source != NULL)
-            FillChoiceRow(source, g_dataSourceNames, DATA_SOURCE_COUNT, m_dataSource);
+        AppendDataSourceRow(tree, category, "设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出");
 
         COptionTreeFontRow* font =
             tree->AppendNewRow<COptionTreeFontRow>(category, "文字属性", "选择文字字体,字号,颜色等属性");
@@ -222,14 +208,8 @@ int CTextItem::OnPropertyChanged(COptionTreeRow* row)
             text->GetWindowText(m_text);
         return 0;
     }
-    if (label == "数据来源") {
-        COptionTreeComboRow* source = COptionTreeComboRow::FromRow(row);
-        if (source == NULL)
-            return 0;
-        CString choice;
-        source->GetWindowText(choice);
-        return ApplyDataSourceChoice(choice);
-    }
+    if (label == "数据来源")
+        return ApplyDataSourceRow(row);
     if (label == "文字属性") {
         COptionTreeFontRow* font = COptionTreeFontRow::FromRow(row);
         if (font != NULL) {

@@ -11,6 +11,8 @@
 #include "PropertyTreeHost.h"
 #include "TestPluginRecord.h"
 
+#include "BindingContractCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -127,11 +129,7 @@ TEST_F(PluginItemPageTest, BarcodePageListsTheBarcodeDrawersAndOpensTheSettings)
     EXPECT_EQ(1, record->settingCalls);
 
     // The data-source row follows the binding contract.
-    COptionTreeComboRow* source = COptionTreeComboRow::FromRow(host.tree.FindRow("数据来源"));
-    ASSERT_NE(nullptr, source);
-    source->SetCurSel(1);
-    EXPECT_EQ(1, item.OnPropertyChanged(source));
-    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
+    binding_contract::Check(item, COptionTreeComboRow::FromRow(host.tree.FindRow("数据来源")));
 }
 
 TEST_F(PluginItemPageTest, UnknownEngineNameSelectsTheFirstEntry)

@@ -11,6 +11,8 @@
 #include "PropertyTreeHost.h"
 #include "PictureTestFiles.h"
 
+#include "BindingContractCheck.h"
+
 #include <gtest/gtest.h>
 
 using namespace picture_files;
@@ -23,9 +25,6 @@ INT_PTR ChooseFile(CCommonDialog& dialog, void* path)
     return IDOK;
 }
 
-UINT g_answer = IDYES;
-int g_asked = 0;
-int Answer(const CString&, UINT) { ++g_asked; return static_cast<int>(g_answer); }
 
 class PictureItemPageTest : public ::testing::Test {
 protected:
@@ -108,23 +107,7 @@ TEST_F(PictureItemPageTest, DataSourceRowFollowsTheBindingContract)
 {
     Fill();
     COptionTreeComboRow* source = COptionTreeComboRow::FromRow(host.tree.FindRow("数据来源"));
-    ASSERT_NE(nullptr, source);
-    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(Answer);
-    g_asked = 0;
-
-    source->SetCurSel(1);
-    EXPECT_EQ(1, item.OnPropertyChanged(source));          // now reads from the table
-    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
-    EXPECT_EQ(0, item.OnPropertyChanged(source));          // already bound
-    source->SetCurSel(0);
-    g_answer = IDNO;
-    EXPECT_EQ(0, item.OnPropertyChanged(source));          // asked, and kept bound
-    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
-    g_answer = IDYES;
-    EXPECT_EQ(2, item.OnPropertyChanged(source));          // asked, and unbound
-    EXPECT_EQ(DATA_SOURCE_STATIC, item.m_dataSource);
-    EXPECT_EQ(2, g_asked);
-    AfxSetMessageBoxHook(old);
+    binding_contract::Check(item, source);
 
     // Rows of the base go to the base.
     COptionTreeEditRow* left = COptionTreeEditRow::FromRow(host.tree.FindRow("左侧位置"));

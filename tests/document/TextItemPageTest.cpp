@@ -9,6 +9,8 @@
 #include "COptionTreeFontRow.h"
 #include "PropertyTreeHost.h"
 
+#include "BindingContractCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,9 +18,6 @@
 
 namespace {
 
-UINT g_answer = IDYES;
-int g_asked = 0;
-int Answer(const CString&, UINT) { ++g_asked; return static_cast<int>(g_answer); }
 
 INT_PTR ChooseFont(CCommonDialog& dialog, void*)
 {
@@ -154,23 +153,7 @@ TEST_F(TextItemPageTest, DataSourceRowFollowsTheBindingContract)
 {
     Fill();
     COptionTreeComboRow* source = Combo("数据来源");
-    ASSERT_NE(nullptr, source);
-    AFX_MESSAGEBOX_HOOK old = AfxSetMessageBoxHook(Answer);
-    g_asked = 0;
-
-    source->SetCurSel(1);
-    EXPECT_EQ(1, item.OnPropertyChanged(source));          // now reads from the table
-    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
-    EXPECT_EQ(0, item.OnPropertyChanged(source));          // already bound
-    source->SetCurSel(0);
-    g_answer = IDNO;
-    EXPECT_EQ(0, item.OnPropertyChanged(source));          // asked, and kept bound
-    EXPECT_EQ(DATA_SOURCE_TABLE, item.m_dataSource);
-    g_answer = IDYES;
-    EXPECT_EQ(2, item.OnPropertyChanged(source));          // asked, and unbound
-    EXPECT_EQ(DATA_SOURCE_STATIC, item.m_dataSource);
-    EXPECT_EQ(2, g_asked);
-    AfxSetMessageBoxHook(old);
+    binding_contract::Check(item, source);
 }
 
 } // namespace

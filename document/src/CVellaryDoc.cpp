@@ -291,13 +291,14 @@ CDrawItem* CVellaryDoc::CreateItemOfKind(int kind)
 }
 
 namespace {
-const char kResourcePrefix[] = "resource://";
-const int kResourcePrefixLength = 11;
+bool IsEmbeddedName(const CString& name) { return CResourceManager::IsEmbeddedName(name) != FALSE; }
 
-bool IsEmbeddedName(const CString& name)
+// The store takes the file a name points at, and the name takes its
+// "resource://" form. A file that cannot be read gives no entry (the store
+// reports it) and keeps its name, so the item still finds the file later.
+void Embed(CResourceManager& store, CString& name)
 {
-    return name.GetLength() >= kResourcePrefixLength &&
-           memcmp((const char*)name, kResourcePrefix, kResourcePrefixLength) == 0;
+    if (store.AddResource(name)) name = CString(CResourceManager::kPrefix) + name;
 }
 
 // The file's name (without its folder) ends in the three bytes "vlp".
@@ -311,18 +312,14 @@ bool IsPackedName(const CString& fileName)
 void CVellaryDoc::EmbedPictures(CPictureItem* item)
 {
     if (IsEmbeddedName(item->m_path)) return;
-    if (!item->m_path.IsEmpty()) {
-        // A file that cannot be read gives no entry (the store reports it);
-        // the name keeps its form, so the item still finds its file later.
-        if (m_resources.AddResource(item->m_path)) item->m_path = kResourcePrefix + item->m_path;
-    }
+    if (!item->m_path.IsEmpty()) Embed(m_resources, item->m_path);
     if (item->m_dataSource != DATA_SOURCE_TABLE) return;
     CDynamicData* column = FindDataColumn(item->m_name, item->m_id);
     for (int i = 0; i < GetRecordCount(); ++i) {
         CString text;
         if (!GetDataCell(item->m_name, item->m_id, i, text)) continue;
         if (text.IsEmpty() || IsEmbeddedName(text)) continue;
-        if (m_resources.AddResource(text)) column->GetCellAt(i)->m_text = kResourcePrefix + text;
+        Embed(m_resources, column->GetCellAt(i)->m_text);
     }
 }
 
@@ -340,9 +337,8 @@ void CVellaryDoc::Serialize(CArchive& ar)
         ar << static_cast<int>(m_columns.size());
         for (CDynamicData* column : m_columns) column->Serialize(ar);
         ar << m_recordCount << m_zoom << m_labelWidth << m_labelHeight;
-        if (m_packed && !m_backgroundPath.IsEmpty() && !IsEmbeddedName(m_backgroundPath)) {
-            if (m_resources.AddResource(m_backgroundPath)) m_backgroundPath = kResourcePrefix + m_backgroundPath;
-        }
+        if (m_packed && !m_backgroundPath.IsEmpty() && !IsEmbeddedName(m_backgroundPath))
+            Embed(m_resources, m_backgroundPath);
         ar << m_backgroundPath;
         if (m_packed) m_resources.Serialize(ar);
         UpdateAllViews(nullptr);

@@ -21,18 +21,7 @@ CDocument::RecentFileSink g_recentFileSink = nullptr;
 // The folder part of a path, with its trailing separator ("" for a bare name).
 CString FolderOf(const CString& path)
 {
-    int cut = -1;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        unsigned char ch = static_cast<unsigned char>(path[i]);
-        if (CString::IsLeadByte(ch) && i + 1 < path.GetLength()) { ++i; continue; }
-        if (ch == '\\' || ch == '/' || ch == ':') cut = i;
-    }
-    return path.Left(cut + 1);
-}
-
-CString FileNameOf(const CString& path)
-{
-    return path.Mid(FolderOf(path).GetLength());
+    return path.Left(path.GetLength() - CFile::NameOfPath(path).GetLength());
 }
 } // namespace
 
@@ -49,7 +38,7 @@ void CDocument::SetTitle(const char* title) { m_strTitle = title; }
 void CDocument::SetPathName(const char* path, BOOL addToMRU)
 {
     m_strPathName = path;
-    SetTitle(FileNameOf(m_strPathName));
+    SetTitle(CFile::NameOfPath(m_strPathName));
     if (addToMRU && g_recentFileSink && !m_strPathName.IsEmpty()) g_recentFileSink(m_strPathName);
 }
 
@@ -184,7 +173,7 @@ BOOL CDocument::DoSave(const char* path, BOOL replace)
         CString filter;
         if (!m_strFilterName.IsEmpty()) filter = m_strFilterName + "|*" + m_strFilterExt + "||";
         CString ext = m_strFilterExt.GetLength() > 1 ? m_strFilterExt.Mid(1) : CString();
-        CString name = m_strPathName.IsEmpty() ? m_strTitle : FileNameOf(m_strPathName);
+        CString name = m_strPathName.IsEmpty() ? m_strTitle : CFile::NameOfPath(m_strPathName);
         CFileDialog dialog(FALSE, ext.IsEmpty() ? nullptr : (const char*)ext, name.IsEmpty() ? nullptr : (const char*)name,
                            OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.IsEmpty() ? nullptr : (const char*)filter);
         if (dialog.DoModal() != IDOK) return FALSE;

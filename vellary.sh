@@ -7,6 +7,8 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${VELLARY_BUILD:-$top/build}"
 export VELLARY_BUILD="$build"
+# Parallel jobs for the build and ctest (several checkouts may build at once).
+jobs="${VELLARY_JOBS:-$(nproc)}"
 
 packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb fonts-wqy-zenhei googletest
           locales x11-apps imagemagick)
@@ -34,7 +36,7 @@ install_missing() {
 configure_and_build() {
     cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
           -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j"$(nproc)"
+    cmake --build "$build" -j"$jobs"
 }
 
 case "${1:-}" in
@@ -44,7 +46,7 @@ case "${1:-}" in
         install_missing; configure_and_build
         "$top/cmake/winenv.sh" start "$build"
         trap '"$top/cmake/winenv.sh" stop "$build"' EXIT
-        (cd "$build" && ctest --output-on-failure -j"$(nproc)" --timeout 300) ;;
+        (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300) ;;
     run)
         install_missing; configure_and_build
         user_display="${DISPLAY:-}"

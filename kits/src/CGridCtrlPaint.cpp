@@ -286,8 +286,17 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
         std::wstring wide = cell.text.ToWide();
         ::SetTextColor(hdc, fg);
         ::SetBkMode(hdc, TRANSPARENT);
-        ::DrawTextW(hdc, wide.c_str(), static_cast<int>(wide.size()), &textRect,
-                    cell.format | DT_NOPREFIX | DT_END_ELLIPSIS);
+        int length = static_cast<int>(wide.size());
+        if ((cell.format & (DT_SINGLELINE | DT_CENTER | DT_RIGHT)) == DT_SINGLELINE) {
+            // The common cell, left-aligned on one line: drawn clipped, which
+            // is much cheaper than laying the text out.
+            TEXTMETRICW tm;
+            ::GetTextMetricsW(hdc, &tm);
+            int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - tm.tmHeight) / 2 : textRect.top;
+            ::ExtTextOutW(hdc, textRect.left, y, ETO_CLIPPED, &textRect, wide.c_str(), length, NULL);
+        } else {
+            ::DrawTextW(hdc, wide.c_str(), length, &textRect, cell.format | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
     }
     if (focus) {
         RECT frame = { rect.left, rect.top, rect.right - 1, rect.bottom - 1 };
@@ -320,31 +329,40 @@ void CGridCtrl::OnPaint()
     // The visible rows: the fixed ones, then from the scroll position down to
     // the bottom edge.
     int lastShown = std::min(m_rowCount - 1, m_fixedRows + m_scrollRow + GetVisibleRowCount());
-    auto drawRow = [&](int row, int top) {
+    // One row's cells of the scrolling columns (scrolling) or of the fixed ones.
+    auto drawRow = [&](int row, int top, bool scrolling) {
         int x = 0;
         for (int c = 0; c < cols; ++c) {
             int width = m_colWidths[c];
             int left = c < m_fixedCols ? x : x - m_scrollX;
             x += width;
+            if ((c >= m_fixedCols) != scrolling || width <= 0)
+                continue;
             if (left >= client.right)
                 break;
-            if (left + width <= (c < m_fixedCols ? 0 : fixedWidth) || width <= 0)
+            if (left + width <= (scrolling ? fixedWidth : 0))
                 continue;
             RECT rect = { left, top, left + width, top + m_rowHeight };
-            if (c >= m_fixedCols) {
-                // Scrolling cells never paint over the fixed columns.
-                HRGN clip = ::CreateRectRgn(fixedWidth, 0, client.right, client.bottom);
-                ::SelectClipRgn(memory, clip);
-                ::DeleteObject(clip);
-            }
             DrawCell(dc, row, c, rect);
-            ::SelectClipRgn(memory, NULL);
         }
     };
-    for (int r = m_fixedRows + m_scrollRow, top = fixedHeight; r <= lastShown; ++r, top += m_rowHeight)
-        drawRow(r, top);
-    for (int r = 0; r < m_fixedRows; ++r)
-        drawRow(r, r * m_rowHeight);
+    // Only the rows that meet the area to paint; the scrolling cells first,
+    // clipped so that they never paint over the fixed columns.
+    const RECT& dirty = paint.m_ps.rcPaint;
+    auto drawRows = [&](bool scrolling) {
+        for (int r = m_fixedRows + m_scrollRow, top = fixedHeight; r <= lastShown; ++r, top += m_rowHeight)
+            if (top < dirty.bottom && top + m_rowHeight > dirty.top)
+                drawRow(r, top, scrolling);
+        for (int r = 0; r < m_fixedRows; ++r)
+            if (r * m_rowHeight < dirty.bottom && (r + 1) * m_rowHeight > dirty.top)
+                drawRow(r, r * m_rowHeight, scrolling);
+    };
+    HRGN clip = ::CreateRectRgn(fixedWidth, 0, client.right, client.bottom);
+    ::SelectClipRgn(memory, clip);
+    ::DeleteObject(clip);
+    drawRows(true);
+    ::SelectClipRgn(memory, NULL);
+    drawRows(false);
 
     if (m_mode == kDraggingCells && m_dropTarget.IsValid()) {
         CCellRange block = GetSelectedCellRange();
@@ -363,7 +381,8 @@ void CGridCtrl::OnPaint()
         }
     }
 
-    ::BitBlt(paint.GetSafeHdc(), 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    ::BitBlt(paint.GetSafeHdc(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, memory,
+             dirty.left, dirty.top, SRCCOPY);
     ::SelectObject(memory, oldFont);
     ::SelectObject(memory, oldBitmap);
     ::DeleteObject(bitmap);

@@ -37,10 +37,12 @@ public:
     LOGFONTA m_logFont;      // face name in code page 936; height recomputed at every draw
     int m_vAlign;            // 0 top, 1 middle, 2 bottom (other values: top)
     int m_hAlign;            // 0 left, 1 centre, 2 right (other values: left)
-    CFont m_font;            // the font of the last draw
+    CFont m_font;            // the font of the last draw, kept while the next draw wants the same
     int m_points;            // font size in points; 0 gives the face's default height
 
 private:
+    LOGFONTA m_fontMade;     // the description m_font was made from
+
     CTextItem(const CTextItem&) = delete;
     CTextItem& operator=(const CTextItem&) = delete;
 };

@@ -65,6 +65,7 @@ CTextItem::CTextItem()
     : m_textColor(RGB(0, 0, 0)), m_backColor(RGB(255, 255, 255)), m_vAlign(0), m_hAlign(0), m_points(0)
 {
     std::memset(&m_logFont, 0, sizeof(m_logFont));
+    std::memset(&m_fontMade, 0, sizeof(m_fontMade));
     m_kind = ITEM_KIND_TEXT;
     m_dataSource = DATA_SOURCE_STATIC;
     ++g_textItemCount;
@@ -135,13 +136,19 @@ void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
     CDrawItem::Draw(dc, origin, zoom, nullptr);
 
     UINT format = FormatFlags(m_hAlign, m_vAlign);
-    m_font.DeleteObject();
 
     // The size in points becomes a character height in the context's pixels;
     // the design view scales it with its zoom.
     LOGFONTA font = m_logFont;
     font.lfHeight = -MulDiv(m_points, dc->GetDeviceCaps(LOGPIXELSY), 72);
     if (m_designMode) font.lfHeight = static_cast<LONG>(font.lfHeight * g_zoomFactor);
+    // A print run draws the item once a label with the same description and
+    // height: the font of the last draw serves again.
+    if (!m_font.GetSafeHandle() || std::memcmp(&font, &m_fontMade, sizeof(font)) != 0) {
+        m_font.DeleteObject();
+        if (m_font.CreateFontIndirect(&font))
+            m_fontMade = font;
+    }
 
     CRect rect = m_drawRect;
     dc->LPtoDP(&rect);
@@ -153,7 +160,7 @@ void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
     dc->SetMapMode(MM_TEXT);
     dc->SetWindowOrg(0, 0);
     dc->SetViewportOrg(0, 0);
-    if (m_font.CreateFontIndirect(&font)) dc->SelectObject(&m_font);
+    if (m_font.GetSafeHandle()) dc->SelectObject(&m_font);
     dc->SetTextColor(m_textColor);
     if (m_transparent) dc->SetBkMode(TRANSPARENT);
 

@@ -294,6 +294,29 @@ TEST_F(PictureItemDrawTest, AnUnchangedFileIsNotDecodedAgainForTheNextLabel)
     EXPECT_TRUE(ShowsPicture(kRed, kBlue));
 }
 
+TEST_F(PictureItemDrawTest, FilesOfARunInAnyOrderAreEachDecodedOnce)
+{
+    const CString a = folder.Write("a.bmp", Bmp(8, 8, kRed, kBlue));
+    const CString b = folder.Write("b.bmp", Bmp(8, 8, kYellow, kCyan));
+    item.m_dataSource = DATA_SOURCE_TABLE;
+    Draw(a);
+    Draw(b);
+    // Other bytes under a's size and time: only a new decode would see them.
+    FILETIME time = ScratchFolder::Time(a);
+    folder.Write("a.bmp", Bmp(8, 8, kCyan, kYellow));
+    ScratchFolder::SetTime(a, time);
+    Draw(a);
+    EXPECT_TRUE(ShowsPicture(kRed, kBlue));
+    Draw(b);
+    EXPECT_TRUE(ShowsPicture(kYellow, kCyan));
+
+    // A kept picture whose file changed is decoded again.
+    folder.Write("a.bmp", Bmp(10, 10, kBlue, kRed));
+    ScratchFolder::ShiftTime(a, 5);
+    Draw(a);
+    EXPECT_TRUE(ShowsPicture(kBlue, kRed));
+}
+
 TEST_F(PictureItemDrawTest, AReplacedStoreEntryIsDecodedAgain)
 {
     const CString path = folder.Write("st.bmp", Bmp(8, 8, kRed, kBlue));

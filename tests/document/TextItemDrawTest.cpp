@@ -202,6 +202,30 @@ TEST_F(TextItemDrawTest, TextColourAndRestoredContext)
     EXPECT_NE(nullptr, item.m_font.GetSafeHandle());   // kept until the next draw
 }
 
+// Label after label the same description at the same height draws with the
+// same font; another height or description makes a new one.
+TEST_F(TextItemDrawTest, TheFontOfTheLastDrawServesWhileNothingChanges)
+{
+    item.m_designMode = FALSE;
+    Draw();
+    HGDIOBJ first = item.m_font.GetSafeHandle();
+    ASSERT_NE(nullptr, first);
+    Draw();
+    Draw();
+    EXPECT_EQ(first, item.m_font.GetSafeHandle());
+
+    LOGFONTA made;
+    item.m_points += 4;
+    Draw();
+    ASSERT_NE(0, item.m_font.GetLogFont(&made));
+    EXPECT_EQ(-MulDiv(item.m_points, canvas.dc()->GetDeviceCaps(LOGPIXELSY), 72), made.lfHeight);
+
+    item.m_logFont.lfWeight = FW_BOLD;
+    Draw();
+    ASSERT_NE(0, item.m_font.GetLogFont(&made));
+    EXPECT_EQ(FW_BOLD, made.lfWeight);
+}
+
 // Opaque items paint the text cells in the context's background colour;
 // transparent ones leave the background as it was.
 TEST_F(TextItemDrawTest, OpaqueItemsFillTheTextCells)

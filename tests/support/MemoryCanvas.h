@@ -3,7 +3,10 @@
 #pragma once
 
 #include "CDC.h"
+#if __has_include("CScreenMapping.h")   // the framework tests have no document layer
 #include "CScreenMapping.h"
+#define MEMORY_CANVAS_SCREEN_MAPPING 1
+#endif
 
 class MemoryCanvas {
 public:
@@ -34,7 +37,9 @@ public:
         DWORD v = m_bits[y * m_width + x];
         return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
     }
+#ifdef MEMORY_CANVAS_SCREEN_MAPPING
     void UseScreenMapping() { CScreenMapping::Apply(&m_dc); }
+#endif
 
 private:
     int m_width, m_height;

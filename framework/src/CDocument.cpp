@@ -7,6 +7,8 @@
 #include "AfxMessageBox.h"
 #include "CFileDialog.h"
 #include "FrameworkIds.h"
+#include "CDocTemplate.h"
+#include "CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -25,15 +27,26 @@ CString FolderOf(const CString& path)
 }
 } // namespace
 
-CDocument::CDocument() : m_bModified(FALSE) {}
+CDocument::CDocument() : m_bAutoDelete(TRUE), m_pDocTemplate(nullptr), m_bModified(FALSE) {}
 
 CDocument::~CDocument()
 {
     POSITION pos = m_viewList.GetHeadPosition();
     while (pos) static_cast<CView*>(m_viewList.GetNext(pos))->m_pDocument = nullptr;
+    if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::SetTitle(const char* title) { m_strTitle = title; }
+void CDocument::SetTitle(const char* title)
+{
+    m_strTitle = title;
+    // The frames that show the document carry its title in their own.
+    POSITION pos = m_viewList.GetHeadPosition();
+    while (pos) {
+        CView* view = static_cast<CView*>(m_viewList.GetNext(pos));
+        CFrameWnd* frame = view->GetSafeHwnd() ? view->GetParentFrame() : nullptr;
+        if (frame) frame->OnUpdateFrameTitle(TRUE);
+    }
+}
 
 void CDocument::SetPathName(const char* path, BOOL addToMRU)
 {
@@ -211,4 +224,43 @@ void CDocument::ReportSaveLoadException(const char* path, const CException* e, B
         }
     }
     AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified()) return TRUE;
+    CString name = m_strPathName.IsEmpty() ? m_strTitle : CFile::NameOfPath(m_strPathName);
+    CString prompt;
+    prompt.Format("是否保存对 %s 的更改?", (const char*)name);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return TRUE;
+    }
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+
+void CDocument::OnCloseDocument()
+{
+    // The frames go first; the views leave the list as their windows go.
+    BOOL autoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE;
+    while (!m_viewList.IsEmpty()) {
+        CView* view = static_cast<CView*>(m_viewList.GetHead());
+        CFrameWnd* frame = view->GetSafeHwnd() ? view->GetParentFrame() : nullptr;
+        if (frame) {
+            frame->DestroyWindow();
+        } else {
+            RemoveView(view);
+        }
+        // A view whose frame stayed (it was not the frame's child) leaves anyway.
+        if (!m_viewList.IsEmpty() && m_viewList.GetHead() == view) RemoveView(view);
+    }
+    m_bAutoDelete = autoDelete;
+    DeleteContents();
+    if (m_bAutoDelete) delete this;
 }

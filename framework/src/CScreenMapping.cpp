@@ -1,3 +1,4 @@
+// The screen's 0.01 mm mapping.
 #include "CScreenMapping.h"
 #include "CDC.h"
 

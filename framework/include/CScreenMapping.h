@@ -1,15 +1,16 @@
 // The screen's 0.01 mm mapping: exactly 3.2 pixels per millimetre (1000 units
 // = 32 pixels), y growing upward. The design canvas draws its 10 mm ruler strip
 // as 32 pixels, and the items take a fixed 32-pixel margin for it when they get
-// a rectangle from the screen, so every screen conversion goes through here.
-// Printer and metafile contexts keep the platform's own 0.01 mm mapping.
+// a rectangle from the screen, so every screen conversion goes through here
+// (the scrolling view's 0.01 mm mode included). Printer and metafile contexts
+// keep the platform's own 0.01 mm mapping.
 #pragma once
 
-#include <windows.h>
+#include "FrameworkApi.h"
 
 class CDC;
 
-class CScreenMapping {
+class FX_API CScreenMapping {
 public:
     static const int kUnits = 1000;     // 0.01 mm ...
     static const int kPixels = 32;      // ... in this many screen pixels
@@ -18,4 +19,8 @@ public:
     // are left as they are.
     static void Apply(CDC* dc);
     static void Apply(HDC dc);
+
+    // A length in 0.01 mm as screen pixels and back, truncated toward zero.
+    static int UnitsToPixels(int units) { return (int)((long long)units * kPixels / kUnits); }
+    static int PixelsToUnits(int pixels) { return (int)((long long)pixels * kUnits / kPixels); }
 };

@@ -18,4 +18,11 @@ public:
     // are left as they are.
     static void Apply(CDC* dc);
     static void Apply(HDC dc);
+
+    // A size in points as pixels of this mapping (81.28 pixels per inch), to
+    // the nearest pixel: 36 points are 41 pixels.
+    static int PointsToPixels(int points);
+    // Whether dc draws on the screen (a window, or a bitmap made for the
+    // screen), where this mapping is the one in use.
+    static bool IsScreen(CDC* dc);
 };

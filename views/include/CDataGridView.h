@@ -26,6 +26,9 @@ public:
 
     // Appends a grid row for a new record: its key is the last row's key + 1
     // (1 for an empty table), stored through key; answers the row's index.
+    // The caller then appends the record's cells, one per grid column, to the
+    // document (CVellaryDoc::AppendDataCell with the column's item ID): the
+    // grid reads its cells from there.
     int AddRow(int* key);
     // Rebuilds the grid from the document.
     void FillGrid();

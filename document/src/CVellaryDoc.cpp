@@ -263,9 +263,18 @@ BOOL CVellaryDoc::DeleteRecord(int key)
 {
     // A record is deleted from every column or from none: a column without the
     // key would otherwise leave the columns out of step.
-    for (CDynamicData* column : m_columns)
-        if (!column->HasKey(key)) return FALSE;
-    for (CDynamicData* column : m_columns) column->RemoveByKey(key);
+    // Each column's cell is found once; nothing is deleted until all are found.
+    const size_t columns = m_columns.size();
+    int found[32];
+    std::vector<int> more;
+    int* positions = found;
+    if (columns > 32) {
+        more.resize(columns);
+        positions = more.data();
+    }
+    for (size_t i = 0; i < columns; ++i)
+        if ((positions[i] = m_columns[i]->FindKey(key)) < 0) return FALSE;
+    for (size_t i = 0; i < columns; ++i) m_columns[i]->RemoveAt(positions[i]);
     if (m_recordCount > 0) --m_recordCount;
     return TRUE;
 }
@@ -296,9 +305,11 @@ bool IsEmbeddedName(const CString& name) { return CResourceManager::IsEmbeddedNa
 // The store takes the file a name points at, and the name takes its
 // "resource://" form. A file that cannot be read gives no entry (the store
 // reports it) and keeps its name, so the item still finds the file later.
-void Embed(CResourceManager& store, CString& name)
+bool Embed(CResourceManager& store, CString& name)
 {
-    if (store.AddResource(name)) name = CString(CResourceManager::kPrefix) + name;
+    if (!store.AddResource(name)) return false;
+    name = CString(CResourceManager::kPrefix) + name;
+    return true;
 }
 
 // The file's name (without its folder) ends in the three bytes "vlp".
@@ -319,7 +330,7 @@ void CVellaryDoc::EmbedPictures(CPictureItem* item)
         CString text;
         if (!GetDataCell(item->m_name, item->m_id, i, text)) continue;
         if (text.IsEmpty() || IsEmbeddedName(text)) continue;
-        Embed(m_resources, column->GetCellAt(i)->m_text);
+        if (Embed(m_resources, text)) column->GetCellAt(i).SetText(text);
     }
 }
 

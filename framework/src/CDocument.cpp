@@ -97,7 +97,7 @@ BOOL CDocument::OnOpenDocument(const char* path)
     DeleteContents();
     SetModifiedFlag(TRUE);    // a half-read document is not the file's content
     try {
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, CArchive::kFileBufferSize);
         Serialize(ar);
         ar.Close();
         file.Close();
@@ -137,7 +137,7 @@ BOOL CDocument::OnSaveDocument(const char* path)
     }
     file.SetFilePath(target);
     try {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file, CArchive::store, CArchive::kFileBufferSize);
         Serialize(ar);
         ar.Close();
         file.Close();

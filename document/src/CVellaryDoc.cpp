@@ -263,9 +263,18 @@ BOOL CVellaryDoc::DeleteRecord(int key)
 {
     // A record is deleted from every column or from none: a column without the
     // key would otherwise leave the columns out of step.
-    for (CDynamicData* column : m_columns)
-        if (!column->HasKey(key)) return FALSE;
-    for (CDynamicData* column : m_columns) column->RemoveByKey(key);
+    // Each column's cell is found once; nothing is deleted until all are found.
+    const size_t columns = m_columns.size();
+    int found[32];
+    std::vector<int> more;
+    int* positions = found;
+    if (columns > 32) {
+        more.resize(columns);
+        positions = more.data();
+    }
+    for (size_t i = 0; i < columns; ++i)
+        if ((positions[i] = m_columns[i]->FindKey(key)) < 0) return FALSE;
+    for (size_t i = 0; i < columns; ++i) m_columns[i]->RemoveAt(positions[i]);
     if (m_recordCount > 0) --m_recordCount;
     return TRUE;
 }
@@ -296,13 +305,17 @@ bool IsEmbeddedName(const CString& name) { return CResourceManager::IsEmbeddedNa
 // The store takes the file a name points at, and the name takes its
 // "resource://" form. A file that cannot be read gives no entry (the store
 // reports it, once per save: failed remembers it) and keeps its name, so the
-// item still finds the file later.
-void Embed(CResourceManager& store, CString& name, CMapStringToPtr& failed)
+// item still finds the file later. True when the name now names the copy.
+bool Embed(CResourceManager& store, CString& name, CMapStringToPtr& failed)
 {
     void* seen = nullptr;
-    if (failed.Lookup(name, seen)) return;
-    if (store.AddResource(name)) name = CString(CResourceManager::kPrefix) + name;
-    else failed.SetAt(name, nullptr);
+    if (failed.Lookup(name, seen)) return false;
+    if (!store.AddResource(name)) {
+        failed.SetAt(name, nullptr);
+        return false;
+    }
+    name = CString(CResourceManager::kPrefix) + name;
+    return true;
 }
 
 // The file's name (without its folder) ends in the three bytes "vlp".
@@ -324,9 +337,9 @@ void CVellaryDoc::EmbedPictures(CPictureItem* item, CMapStringToPtr& failed)
     // from the file and may be larger).
     const int cells = std::min(GetRecordCount(), column->GetCount());
     for (int i = 0; i < cells; ++i) {
-        CString& text = column->GetCellAt(i)->m_text;
+        CString text = column->GetCellAt(i).GetText();
         if (text.IsEmpty() || IsEmbeddedName(text)) continue;
-        Embed(m_resources, text, failed);
+        if (Embed(m_resources, text, failed)) column->GetCellAt(i).SetText(text);
     }
 }
 

@@ -135,7 +135,7 @@ BOOL CDocument::OnOpenDocument(const char* path)
     SetModifiedFlag(TRUE);    // a half-read document is not the file's content
     BOOL read = RunArchivePass(
         [&] {
-            CArchive ar(&file, CArchive::load);
+            CArchive ar(&file, CArchive::load, CArchive::kFileBufferSize);
             Serialize(ar);
             ar.Close();
             file.Close();
@@ -197,7 +197,7 @@ BOOL CDocument::OnSaveDocument(const char* path)
     file.SetFilePath(target);
     BOOL written = RunArchivePass(
         [&] {
-            CArchive ar(&file, CArchive::store);
+            CArchive ar(&file, CArchive::store, CArchive::kFileBufferSize);
             Serialize(ar);
             ar.Close();
             file.Close();

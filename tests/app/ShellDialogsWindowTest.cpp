@@ -250,8 +250,7 @@ TEST_F(AboutDlgWindowTest, BannerIsTheCreditLineDrawnByTheBarcodePlugin)
 
     void* library = nullptr;
     ASSERT_TRUE(host.m_pluginModules.Lookup("Barcode.dll", library));
-    auto lastCall = reinterpret_cast<PFN_TestLastCall>(
-        reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), TEST_ENTRY_LAST_CALL)));
+    auto lastCall = PluginEntry<PFN_TestLastCall>(static_cast<HMODULE>(library), TEST_ENTRY_LAST_CALL);
     ASSERT_NE(nullptr, lastCall);
     TestPluginRecord* record = lastCall();
     ASSERT_GE(record->drawCalls, 1);

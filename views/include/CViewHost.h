@@ -29,5 +29,6 @@ public:
     static void Set(CViewHost* host);   // NULL withdraws
 
 private:
-    static CViewHost* s_host;
+    // Not "s_host": <winsock.h> (through <windows.h>) defines that name as a macro.
+    static CViewHost* s_registered;
 };

@@ -1,0 +1,26 @@
+// The commands that open the shell's modal dialogs.
+#include "CAboutDlg.h"
+#include "CMainFrame.h"
+#include "CPluginListDlg.h"
+#include "CSysConfigDlg.h"
+#include "CVellaryApp.h"
+
+void CVellaryApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pMainWnd);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnToolsPlugins()
+{
+    CVellaryApp* app = dynamic_cast<CVellaryApp*>(AfxGetApp());
+    if (!app) return;
+    CPluginListDlg dialog(*app, this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnToolsSysConfig()
+{
+    CSysConfigDlg dialog(this);
+    dialog.DoModal();
+}

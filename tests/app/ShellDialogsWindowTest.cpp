@@ -12,6 +12,7 @@
 #include "ScreenCapture.h"
 #include "ShellDialogsIds.h"
 #include "TestPluginRecord.h"
+#include "PluginEntry.h"
 
 #include <gtest/gtest.h>
 

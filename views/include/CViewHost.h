@@ -29,6 +29,5 @@ public:
     static void Set(CViewHost* host);   // NULL withdraws
 
 private:
-    // Not "s_host": <winsock.h> (through <windows.h>) defines that name as a macro.
-    static CViewHost* s_registered;
+    static CViewHost* s_current;   // not s_host: winsock defines that as a macro
 };

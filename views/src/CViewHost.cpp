@@ -1,8 +1,8 @@
 // The registered main frame of the views.
 #include "CViewHost.h"
 
-CViewHost* CViewHost::s_registered = nullptr;
+CViewHost* CViewHost::s_current = nullptr;
 
-CViewHost* CViewHost::Get() { return s_registered; }
+CViewHost* CViewHost::Get() { return s_current; }
 
-void CViewHost::Set(CViewHost* host) { s_registered = host; }
+void CViewHost::Set(CViewHost* host) { s_current = host; }

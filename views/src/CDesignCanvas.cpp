@@ -1,6 +1,8 @@
 // CDesignCanvas: rulers, sheet, grid and items in the 0.01 mm mapping.
 #include "CDesignCanvas.h"
 #include "CDC.h"
+#include "CDesktopDC.h"
+#include "CScreenMapping.h"
 #include "CPictureImage.h"
 #include "CVellaryDoc.h"
 
@@ -60,6 +62,23 @@ CRect CDesignCanvas::PageRect() const
     CRect c = Canvas();
     int a = RulerWidth();
     return CRect(c.left, c.top, c.right - a, c.bottom + a);
+}
+
+CRect CDesignCanvas::ToPixels(const CRect& logical)
+{
+    CDesktopDC screen;
+    CScreenMapping::Apply(&screen);
+    CRect pixels = logical;
+    screen.LPtoDP(&pixels);
+    return pixels;
+}
+
+CPoint CDesignCanvas::ToLogical(CPoint pixels)
+{
+    CDesktopDC screen;
+    CScreenMapping::Apply(&screen);
+    screen.DPtoLP(&pixels);
+    return pixels;
 }
 
 int CDesignCanvas::VisibleLeft() const { return Unlimited() ? INT_MIN : m_visible.left; }

@@ -574,6 +574,60 @@ TEST_F(DesignViewWindowTest, PaintedCanvasShowsShadowSheetRulersAndGrid)
     EXPECT_EQ(kWhite, ScreenPixel(500, 400));       // beyond the canvas
 }
 
+TEST_F(DesignViewWindowTest, AScrolledViewWorksInCanvasPixels)
+{
+    doc.m_labelWidth = 30000;     // a canvas of 1024 x 704 pixels in a 600 x 600 view
+    doc.m_labelHeight = 20000;
+    OpenView();
+    view->ScrollToDevicePosition(CPoint(200, 100));
+    Repaint();
+    ASSERT_EQ(CPoint(200, 100), view->GetDeviceScrollPosition());
+    // Canvas pixel (240, 144) is a grid dot, 13 and 7 steps from the corner.
+    EXPECT_EQ(kBlack, ScreenPixel(40, 44));
+    EXPECT_EQ(kWhite, ScreenPixel(48, 44));
+
+    Command(ID_TOOL_TEXT);
+    Drag(CPoint(40, 44), CPoint(140, 94));
+    ASSERT_EQ(1u, Items().size());
+    CDrawItem* item = Items().back();
+    EXPECT_EQ(CRect(240, 144, 340, 194), item->m_deviceRect);
+    EXPECT_EQ(6500, item->m_left);          // 208 pixels right of the ruler
+    EXPECT_EQ(3500, item->m_top);
+    // Its frame is painted where the client shows that part of the canvas.
+    EXPECT_EQ(kBlack, ScreenPixel(40, 70));
+    // A click selects it, a move keeps canvas pixels.
+    Click(CPoint(300, 300));
+    EXPECT_TRUE(Selection().empty());
+    Click(CPoint(60, 60));
+    EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
+    Drag(CPoint(60, 60), CPoint(92, 60));
+    EXPECT_EQ(7500, item->m_left);
+}
+
+TEST_F(DesignViewWindowTest, CursorsOfTheToolsAndTheTrackers)
+{
+    CDrawItem* a = AddItem(ITEM_KIND_SHAPE, 1000, 1000, 2000, 1000);   // (64, 64)-(128, 96)
+    OpenView();
+    Click(CPoint(70, 70));
+    auto cursorAt = [&](int x, int y) {
+        CPoint screen(x, y);
+        view->ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        view->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(view->m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return ::GetCursor();
+    };
+    HMODULE program = ::GetModuleHandleW(nullptr);
+    EXPECT_EQ(::LoadCursorW(program, MAKEINTRESOURCEW(IDC_SELECT_CURSOR)), cursorAt(200, 150));
+    EXPECT_EQ(::LoadCursorW(nullptr, IDC_SIZEALL), cursorAt(100, 80));        // inside the selected item
+    EXPECT_EQ(::LoadCursorW(nullptr, IDC_SIZENWSE), cursorAt(130, 98));       // its bottom-right handle
+    EXPECT_EQ(::LoadCursorW(nullptr, IDC_SIZENWSE), cursorAt(306, 194));      // the page tracker's handle
+    Command(ID_TOOL_BARCODE);
+    EXPECT_EQ(::LoadCursorW(program, MAKEINTRESOURCEW(IDC_CREATE_CURSOR)), cursorAt(200, 150));
+    EXPECT_EQ(::LoadCursorW(program, MAKEINTRESOURCEW(IDC_CREATE_CURSOR)), cursorAt(10, 10));   // the rulers
+    EXPECT_NE(::LoadCursorW(program, MAKEINTRESOURCEW(IDC_CREATE_CURSOR)), cursorAt(500, 400));
+    (void)a;
+}
+
 TEST_F(DesignViewWindowTest, PrintingDrawsOneLabelCentredOnThePage)
 {
     CDrawItem* framed = AddItem(ITEM_KIND_SHAPE, 1000, 500, 2000, 1000);

@@ -2,6 +2,7 @@
 #include "CDesignCanvas.h"
 #include "CDC.h"
 #include "CDesktopDC.h"
+#include "CScopedSelect.h"
 #include "CScreenMapping.h"
 #include "CPictureImage.h"
 #include "CVellaryDoc.h"
@@ -23,14 +24,15 @@ void DrawEdge(CDC* dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight, i
     CPen light, dark;
     light.CreatePen(PS_SOLID, width, topLeft);
     dark.CreatePen(PS_SOLID, width, bottomRight);
-    CPen* old = dc->SelectObject(&light);
-    dc->MoveTo(r.left, r.bottom);
-    dc->LineTo(r.left, r.top);
-    dc->LineTo(r.right, r.top);
-    dc->SelectObject(&dark);
+    {
+        CScopedSelect pen(dc, &light);
+        dc->MoveTo(r.left, r.bottom);
+        dc->LineTo(r.left, r.top);
+        dc->LineTo(r.right, r.top);
+    }
+    CScopedSelect pen(dc, &dark);
     dc->LineTo(r.right, r.bottom);
     dc->LineTo(r.left, r.bottom);
-    dc->SelectObject(old);
 }
 
 // A rectangle of the y-up mapping moved inward by d on every side.
@@ -124,10 +126,10 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
     lf.lfWeight = FW_NORMAL;
     lf.lfPitchAndFamily = FF_SWISS;
     lstrcpyW(lf.lfFaceName, L"Arial");
-    HFONT hFont = ::CreateFontIndirectW(&lf);
-    HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), hFont);
+    font.CreateFontIndirect(&lf);
+    CScopedSelect useFont(dc, &font);
+    CScopedSelect usePen(dc, ::GetStockObject(BLACK_PEN));
     dc->SetBkMode(TRANSPARENT);
-    dc->SelectStockObject(BLACK_PEN);
 
     const double step = 100 * m_zoom;
     CString number;
@@ -168,8 +170,6 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
             Line(dc, (A + 2 * a) / 2, y, A - a, y);
         }
     }
-    ::SelectObject(dc->GetSafeHdc(), oldFont);
-    ::DeleteObject(hFont);
 }
 
 void CDesignCanvas::DrawLabelSheet(CDC* dc, CRect rect, bool printing)

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -626,6 +627,55 @@ TEST_F(DesignViewWindowTest, CursorsOfTheToolsAndTheTrackers)
     EXPECT_EQ(::LoadCursorW(program, MAKEINTRESOURCEW(IDC_CREATE_CURSOR)), cursorAt(10, 10));   // the rulers
     EXPECT_NE(::LoadCursorW(program, MAKEINTRESOURCEW(IDC_CREATE_CURSOR)), cursorAt(500, 400));
     (void)a;
+}
+
+TEST_F(DesignViewWindowTest, ASharedRowGoesToEverySelectedItem)
+{
+    CDrawItem* a = AddItem(ITEM_KIND_SHAPE, 1000, 1000, 2000, 1000);
+    CDrawItem* b = AddItem(ITEM_KIND_TEXT, 4000, 1000, 2000, 1000);
+    OpenView();
+    Drag(CPoint(50, 50), CPoint(240, 110));
+    ASSERT_EQ(2, view->m_tracker.GetCount());
+    EXPECT_TRUE(g_multiSelect);
+    EXPECT_EQ(nullptr, Tree()->FindRow("名称"));
+    COptionTreeEditRow* left = COptionTreeEditRow::FromRow(Tree()->FindRow("左侧位置"));
+    ASSERT_NE(nullptr, left);
+    left->SetWindowText("777");
+    Commit(left);
+    EXPECT_EQ(777, a->m_left);
+    EXPECT_EQ(777, b->m_left);
+    EXPECT_TRUE(doc.IsModified());
+    // The document cleared: the frame relays its request and the selection empties.
+    view->SendMessage(WM_CLEAR_SELECTION);
+    EXPECT_TRUE(Selection().empty());
+}
+
+TEST_F(DesignViewWindowTest, AnItemNotYetDrawnIsNoBandTarget)
+{
+    OpenView();
+    CDrawItem* fresh = AddItem(ITEM_KIND_SHAPE, 1000, 1000, 2000, 1000);
+    EXPECT_TRUE(fresh->m_deviceRect.IsRectNull());
+    Post(WM_LBUTTONDOWN, 0, 0);
+    Post(WM_MOUSEMOVE, 300, 200);
+    Post(WM_LBUTTONUP, 300, 200, 0);
+    Pump();
+    EXPECT_TRUE(Selection().empty());
+}
+
+TEST_F(DesignViewWindowTest, AHugeLabelPaintsOnlyWhatIsVisible)
+{
+    doc.m_labelWidth = 1000000;
+    doc.m_labelHeight = 1000000;
+    OpenView(2.0);
+    EXPECT_EQ(CSize(64128, 64128), view->GetDeviceTotalSize());
+    view->ScrollToDevicePosition(CPoint(32000, 32000));
+    auto start = std::chrono::steady_clock::now();
+    Repaint();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
+    // Grid dots every 32 pixels from the label's corner at canvas pixel 64.
+    EXPECT_EQ(kBlack, ScreenPixel(32, 32));
+    EXPECT_EQ(kWhite, ScreenPixel(48, 32));
 }
 
 TEST_F(DesignViewWindowTest, PrintingDrawsOneLabelCentredOnThePage)

@@ -540,6 +540,12 @@ TEST_F(DesignViewWindowTest, ZoomFromTheDocumentIsKeptToTheList)
     zoom->GetWindowText(text);
     EXPECT_EQ(CString("50"), text);     // 125 is not in the list
     view->DestroyWindow();
+    OpenView(1.2);
+    zoom = COptionTreeComboRow::FromRow(Tree()->FindRow("比例 (%)"));
+    ASSERT_NE(nullptr, zoom);
+    zoom->GetWindowText(text);
+    EXPECT_EQ(CString("120"), text);
+    view->DestroyWindow();
     OpenView(7.0);
     EXPECT_DOUBLE_EQ(2.0, g_zoomFactor);
     view->DestroyWindow();
@@ -610,6 +616,13 @@ TEST_F(DesignViewWindowTest, CursorsOfTheToolsAndTheTrackers)
     CDrawItem* a = AddItem(ITEM_KIND_SHAPE, 1000, 1000, 2000, 1000);   // (64, 64)-(128, 96)
     OpenView();
     Click(CPoint(70, 70));
+    // The pointer goes back where it was: other window tests look at hover states.
+    POINT before;
+    ::GetCursorPos(&before);
+    struct Restore {
+        POINT at;
+        ~Restore() { ::SetCursorPos(at.x, at.y); }
+    } restore{before};
     auto cursorAt = [&](int x, int y) {
         CPoint screen(x, y);
         view->ClientToScreen(&screen);

@@ -37,8 +37,8 @@ void CAboutDlg::OnPaint()
     ScreenToClient(&banner);
     dc.DPtoLP(&banner);
 
-    PFN_BarCodeDraw draw = reinterpret_cast<PFN_BarCodeDraw>(
-        CDrawerRegistry::FindEntry(CDrawerRegistry::BARCODE, kBannerPlugin, PLUGIN_ENTRY_BARCODE_DRAW));
+    PFN_BarCodeDraw draw = CDrawerRegistry::FindEntry<PFN_BarCodeDraw>(CDrawerRegistry::BARCODE, kBannerPlugin,
+                                                                       PLUGIN_ENTRY_BARCODE_DRAW);
     if (draw == nullptr)
         return;
 

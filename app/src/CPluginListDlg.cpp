@@ -3,6 +3,7 @@
 #include "CDataExchange.h"
 #include "CVellaryApp.h"
 #include "DrawingPlugin.h"
+#include "PluginEntry.h"
 #include "ShellDialogsIds.h"
 
 #include <commctrl.h>
@@ -97,7 +98,7 @@ void CPluginListDlg::OnItemChanged(NMHDR*, LRESULT* result)
     HMODULE library = LibraryOf(SelectedFile());
     if (library == nullptr)
         return;
-    PFN_GetInfo getInfo = reinterpret_cast<PFN_GetInfo>(::GetProcAddress(library, PLUGIN_ENTRY_GET_INFO));
+    PFN_GetInfo getInfo = PluginEntry<PFN_GetInfo>(library, PLUGIN_ENTRY_GET_INFO);
     if (getInfo == nullptr)
         return;
     char buffer[PLUGIN_TEXT_BUFFER_SIZE] = {};
@@ -112,7 +113,7 @@ void CPluginListDlg::CallSetting(const char* entry) const
     HMODULE library = LibraryOf(SelectedFile());
     if (library == nullptr)
         return;
-    PFN_DoSetting setting = reinterpret_cast<PFN_DoSetting>(::GetProcAddress(library, entry));
+    PFN_DoSetting setting = PluginEntry<PFN_DoSetting>(library, entry);
     if (setting != nullptr)
         setting(nullptr);
 }

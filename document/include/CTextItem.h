@@ -20,6 +20,12 @@ public:
     // otherwise m_text.
     void Draw(CDC* dc, CRect origin, double zoom, const char* data) override;
 
+    // The font height (lfHeight, negative: character height) for a size in
+    // points: on the screen at the screen mapping's 81.28 pixels per inch,
+    // elsewhere at the device's pixelsPerInch; a design draw multiplies it by
+    // g_zoomFactor, truncating. 0 points give 0 (the face's default height).
+    static LONG FontHeight(int points, bool screen, int pixelsPerInch, BOOL design);
+
     void FillProperties(COptionTree* tree, COptionTreeRow*& category) override;
     int OnPropertyChanged(COptionTreeRow* row) override;
 

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <new>
 
 CPictureImage::CPictureImage() : m_picture(nullptr) {}
 
@@ -80,6 +81,11 @@ BOOL CPictureImage::Load(const char* path)
         }
         Decode(block, got);
     } catch (const CFileException&) {
+        file.Abort();
+        Free();
+    } catch (const std::bad_alloc&) {
+        // A file too large to hold is a picture that cannot be loaded: the
+        // item shows its failure text, and no paint ends in an exception.
         file.Abort();
         Free();
     }

@@ -23,4 +23,10 @@ public:
     // A length in 0.01 mm as screen pixels and back, truncated toward zero.
     static int UnitsToPixels(int units) { return (int)((long long)units * kPixels / kUnits); }
     static int PixelsToUnits(int pixels) { return (int)((long long)pixels * kUnits / kPixels); }
+    // A size in points as pixels of this mapping (81.28 pixels per inch), to
+    // the nearest pixel: 36 points are 41 pixels.
+    static int PointsToPixels(int points);
+    // Whether dc draws on the screen (a window, or a bitmap made for the
+    // screen), where this mapping is the one in use.
+    static bool IsScreen(CDC* dc);
 };

@@ -9,6 +9,10 @@
 #include "FrameworkIds.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
+#include "CMemoryException.h"
+
+#include <functional>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -24,6 +28,26 @@ CDocument::RecentFileSink g_recentFileSink = nullptr;
 CString FolderOf(const CString& path)
 {
     return path.Left(path.GetLength() - CFile::NameOfPath(path).GetLength());
+}
+
+// Runs one archive pass. Every failure, not only the class library's own
+// exceptions (an allocation failure for a huge picture or string, any other
+// C++ exception), goes to failed as a reportable exception; FALSE then.
+BOOL RunArchivePass(const std::function<void()>& pass, const std::function<void(const CException*)>& failed)
+{
+    try {
+        pass();
+        return TRUE;
+    } catch (const CException& e) {
+        failed(&e);
+    } catch (const std::bad_alloc&) {
+        CMemoryException e;
+        failed(&e);
+    } catch (...) {
+        CException e;
+        failed(&e);
+    }
+    return FALSE;
 }
 } // namespace
 
@@ -109,17 +133,19 @@ BOOL CDocument::OnOpenDocument(const char* path)
     }
     DeleteContents();
     SetModifiedFlag(TRUE);    // a half-read document is not the file's content
-    try {
-        CArchive ar(&file, CArchive::load);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(path, &e, FALSE);
-        return FALSE;
-    }
+    BOOL read = RunArchivePass(
+        [&] {
+            CArchive ar(&file, CArchive::load, CArchive::kFileBufferSize);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        },
+        [&](const CException* e) {
+            file.Abort();
+            DeleteContents();
+            ReportSaveLoadException(path, e, FALSE);
+        });
+    if (!read) return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -130,6 +156,26 @@ BOOL CDocument::OnSaveDocument(const char* path)
     // target in one step. The archive reports the target's name, so a
     // Serialize that looks at the file name sees the name the user chose.
     CString target(path);
+    // A file that exists but may not be written (read-only, denied) is never
+    // replaced: the save fails with the error a direct open would give. The
+    // read-only attribute is looked at itself, because a privileged user may
+    // open such a file for writing where others may not.
+    std::wstring wideTarget = target.ToWide();
+    DWORD attributes = GetFileAttributesW(wideTarget.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        CFileException denied(CFileException::accessDenied, ERROR_ACCESS_DENIED, target);
+        ReportSaveLoadException(path, &denied, TRUE);
+        return FALSE;
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        CFile probe;
+        CFileException probeError;
+        if (!probe.Open(target, CFile::modeWrite | CFile::shareDenyNone, &probeError)) {
+            ReportSaveLoadException(path, &probeError, TRUE);
+            return FALSE;
+        }
+        probe.Close();
+    }
     CString folder = FolderOf(target);
     std::wstring wideFolder = (folder.IsEmpty() ? CString(".") : folder).ToWide();
     wchar_t tempName[MAX_PATH + 16];
@@ -149,18 +195,19 @@ BOOL CDocument::OnSaveDocument(const char* path)
         return FALSE;
     }
     file.SetFilePath(target);
-    try {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        DeleteFileW(tempName);
-        ReportSaveLoadException(path, &e, TRUE);
-        return FALSE;
-    }
-    std::wstring wideTarget = target.ToWide();
+    BOOL written = RunArchivePass(
+        [&] {
+            CArchive ar(&file, CArchive::store, CArchive::kFileBufferSize);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        },
+        [&](const CException* e) {
+            file.Abort();
+            DeleteFileW(tempName);
+            ReportSaveLoadException(path, e, TRUE);
+        });
+    if (!written) return FALSE;
     if (!MoveFileExW(tempName, wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DWORD error = GetLastError();
         DeleteFileW(tempName);

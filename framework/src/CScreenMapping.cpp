@@ -15,3 +15,14 @@ void CScreenMapping::Apply(CDC* dc)
     dc->SetWindowExt(kUnits, kUnits);
     dc->SetViewportExt(kPixels, -kPixels);
 }
+
+int CScreenMapping::PointsToPixels(int points)
+{
+    // One inch is 2540 units; 72 points make an inch.
+    return MulDiv(points, 2540 * kPixels, 72 * kUnits);
+}
+
+bool CScreenMapping::IsScreen(CDC* dc)
+{
+    return dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
+}

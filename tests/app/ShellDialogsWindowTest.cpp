@@ -12,6 +12,7 @@
 #include "ScreenCapture.h"
 #include "ShellDialogsIds.h"
 #include "TestPluginRecord.h"
+#include "PluginEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -250,8 +251,7 @@ TEST_F(AboutDlgWindowTest, BannerIsTheCreditLineDrawnByTheBarcodePlugin)
 
     void* library = nullptr;
     ASSERT_TRUE(host.m_pluginModules.Lookup("Barcode.dll", library));
-    auto lastCall = reinterpret_cast<PFN_TestLastCall>(
-        reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), TEST_ENTRY_LAST_CALL)));
+    auto lastCall = PluginEntry<PFN_TestLastCall>(static_cast<HMODULE>(library), TEST_ENTRY_LAST_CALL);
     ASSERT_NE(nullptr, lastCall);
     TestPluginRecord* record = lastCall();
     ASSERT_GE(record->drawCalls, 1);

@@ -9,6 +9,8 @@
 #include "MemoryCanvas.h"
 #include "PictureTestFiles.h"
 
+#include "AllocationLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +194,17 @@ TEST_F(PictureItemDrawTest, AMissingFileShowsTheFailureTextAndIsTriedAgainAtEver
     Draw();
     EXPECT_TRUE(item.m_loaded);
     EXPECT_TRUE(ShowsPicture(kYellow, kCyan));
+}
+
+// A picture too large to be held in memory draws as one that cannot be
+// read: the failure text in the frame, no exception out of the paint.
+TEST_F(PictureItemDrawTest, APictureTooLargeToHoldShowsTheFailureText)
+{
+    item.m_path = folder.Write("huge.bmp", Bmp(256, 256, kRed, kBlue));
+    allocation_limit::Scope limit(64 * 1024);
+    EXPECT_NO_THROW(Draw());
+    EXPECT_FALSE(item.m_loaded);
+    EXPECT_TRUE(ShowsFailureText());
 }
 
 TEST_F(PictureItemDrawTest, AnUndecodableFileShowsTheFailureText)

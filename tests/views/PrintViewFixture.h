@@ -101,14 +101,6 @@ public:
         }
         return item;
     }
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
 
     std::unique_ptr<CWinApp> app;
     CTestPrinterServices printer;

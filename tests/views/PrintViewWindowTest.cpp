@@ -56,6 +56,12 @@ protected:
         doc.m_labelWidth = (width - 300) / 2;
         doc.m_labelHeight = (height - 600) / 5;
     }
+    void FitTenLabelsOnThePrinter()
+    {
+        HDC printerDC = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
+        FitTenLabels(printerDC);
+        DeleteDC(printerDC);
+    }
     COptionTree* tree() { return bar.GetOptionTree(); }
     void Commit(COptionTreeRow* row)
     {
@@ -262,9 +268,7 @@ TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
 {
     if (!PdfOutput::Available())
         GTEST_SKIP() << "the preview needs a printer";
-    HDC printerDC = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
-    FitTenLabels(printerDC);
-    DeleteDC(printerDC);
+    FitTenLabelsOnThePrinter();
     AddBoundText(25);
     view->OnInitialUpdate();
     ASSERT_TRUE(frameBar.IsWindowVisible());
@@ -272,7 +276,7 @@ TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     CPrintPreviewWnd* preview = CPrintPreviewWnd::GetActive();
     ASSERT_NE(nullptr, preview);
-    Pump();
+    screen_capture::PumpMessages();
     EXPECT_FALSE(frameBar.IsWindowVisible());
     EXPECT_FALSE(view->IsWindowVisible());
     EXPECT_TRUE(preview->IsWindowVisible());
@@ -298,7 +302,7 @@ TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
     EXPECT_EQ(2u, preview->GetCurrentPage());
 
     preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED));
-    Pump();
+    screen_capture::PumpMessages();
     EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
     EXPECT_TRUE(frameBar.IsWindowVisible());
     EXPECT_TRUE(view->IsWindowVisible());
@@ -344,9 +348,7 @@ TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecord
 {
     if (!PdfOutput::Available())
         GTEST_SKIP() << "no CUPS PDF queue in this environment";
-    HDC printerDC = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
-    FitTenLabels(printerDC);
-    DeleteDC(printerDC);
+    FitTenLabelsOnThePrinter();
     AddBoundText(25);
     // The label file saved and opened again, as a user opens it.
     wchar_t temp[MAX_PATH];

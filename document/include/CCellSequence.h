@@ -85,8 +85,8 @@ private:
     void DropTrailingEmpty();
     static void ReserveBytes(Block* block, UINT length);
     static void CompactBytes(Block* block, UINT extra);
+    void DropFreedSlots();
     void Repack();
-    bool ScanKeysAscending() const;
 
     // Fenwick tree over the block sizes, 1-based; m_tree[0] is unused.
     int CellsBefore(int slot) const;
@@ -94,6 +94,7 @@ private:
     int SlotOf(int position, int* offset) const;
 
     std::vector<Block*> m_blocks;      // owned; a freed block leaves a null place
+    int m_freedSlots;                  // null places in m_blocks
     std::vector<int> m_tree;
     std::vector<int> m_lastKeys;       // each block's last key; a freed block keeps its old one
     int m_topBit;                      // highest power of two not above the block count

@@ -18,7 +18,7 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_tree(1, 0), m_topBit(0), m_count(0), m_lastKey(0), m_keysAscending(true), m_cursorSlot(-1), m_cursorStart(0)
+    : m_freedSlots(0), m_tree(1, 0), m_topBit(0), m_count(0), m_lastKey(0), m_keysAscending(true), m_cursorSlot(-1), m_cursorStart(0)
 {
 }
 
@@ -64,9 +64,13 @@ void CCellSequence::PushBlock()
     block->first = block->last = 0;
     block->bytes = nullptr;
     block->used = block->capacity = block->garbage = 0;
-    m_blocks.reserve(m_blocks.size() + 1);
-    m_tree.reserve(m_tree.size() + 1);
-    m_lastKeys.reserve(m_lastKeys.size() + 1);
+    if (m_blocks.size() == m_blocks.capacity()) {
+        // Room for all three first, so that no push below can fail.
+        size_t more = m_blocks.size() + m_blocks.size() / 2 + 4;
+        m_blocks.reserve(more);
+        m_tree.reserve(more + 1);
+        m_lastKeys.reserve(more);
+    }
 
     // Node i of the tree covers the blocks i - lowbit(i) to i - 1: all exist but the new, empty one.
     int index = static_cast<int>(m_tree.size());
@@ -83,6 +87,7 @@ void CCellSequence::FreeBlock(int slot)
     std::free(block->bytes);
     delete block;
     m_blocks[slot] = nullptr;
+    ++m_freedSlots;
     if (m_cursorSlot == slot) m_cursorSlot = -1;
 }
 
@@ -91,6 +96,7 @@ void CCellSequence::DropTrailingEmpty()
     while (!m_blocks.empty() && (m_blocks.back() == nullptr || m_blocks.back()->Size() == 0)) {
         if (m_blocks.back()) FreeBlock(static_cast<int>(m_blocks.size()) - 1);
         m_blocks.pop_back();
+        --m_freedSlots;
         m_tree.pop_back();   // nodes before the last never cover it
         m_lastKeys.pop_back();
     }
@@ -153,17 +159,11 @@ CCellSequence::Block* CCellSequence::TailWithRoom()
     }
     UINT hint = kMinBytes;
     if (tail) {
-        // The full block gives back its spare bytes; the next one starts at its size.
-        hint = std::max(kMinBytes, tail->used - tail->garbage + (tail->used - tail->garbage) / 8);
-        if (tail->garbage > 0) {
-            CompactBytes(tail, 0);
-        } else if (tail->capacity > tail->used && tail->used > 0) {
-            char* bytes = static_cast<char*>(std::realloc(tail->bytes, tail->used));
-            if (bytes) {
-                tail->bytes = bytes;
-                tail->capacity = tail->used;
-            }
-        }
+        // The next block starts with room for as many bytes as the full one
+        // holds, so a load of similar texts grows no text run.
+        UINT live = tail->used - tail->garbage;
+        hint = std::max(kMinBytes, live + live / 16);
+        if (tail->garbage > 0) CompactBytes(tail, 0);
     }
     PushBlock();
     Block* block = m_blocks.back();
@@ -265,7 +265,7 @@ void CCellSequence::EndAppend(int key, UINT length)
 void CCellSequence::Append(int key, const char* bytes, UINT length)
 {
     char* room = BeginAppend(length);
-    if (length) std::memcpy(room, bytes, length);
+    if (length) std::memcpy(room, bytes, length);   // once per cell; loads copy through the archive
     EndAppend(key, length);
 }
 
@@ -281,13 +281,17 @@ void CCellSequence::RemoveAt(int position)
     // Close the gap from the nearer end of the block.
     if (place - block->first < block->last - 1 - place) {
         int before = place - block->first;
-        std::memmove(block->keys + block->first + 1, block->keys + block->first, before * sizeof(int));
-        std::memmove(block->texts + block->first + 1, block->texts + block->first, before * sizeof(TextRef));
+        if (before) {
+            std::memmove(block->keys + block->first + 1, block->keys + block->first, before * sizeof(int));
+            std::memmove(block->texts + block->first + 1, block->texts + block->first, before * sizeof(TextRef));
+        }
         ++block->first;
     } else {
         int after = block->last - 1 - place;
-        std::memmove(block->keys + place, block->keys + place + 1, after * sizeof(int));
-        std::memmove(block->texts + place, block->texts + place + 1, after * sizeof(TextRef));
+        if (after) {
+            std::memmove(block->keys + place, block->keys + place + 1, after * sizeof(int));
+            std::memmove(block->texts + place, block->texts + place + 1, after * sizeof(TextRef));
+        }
         --block->last;
     }
     AddToSlot(slot, -1);
@@ -304,7 +308,37 @@ void CCellSequence::RemoveAt(int position)
     }
     DropTrailingEmpty();
     if (position == m_count) GetKey(m_count - 1, &m_lastKey);
-    if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) Repack();
+    if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) {
+        // Mostly freed places (records deleted in runs) cost only the places;
+        // blocks left sparse all over are packed again.
+        if (m_freedSlots * 2 >= static_cast<int>(m_blocks.size())) DropFreedSlots();
+        if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) Repack();
+    }
+}
+
+void CCellSequence::DropFreedSlots()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_blocks.size(); ++i) {
+        if (!m_blocks[i]) continue;
+        m_blocks[kept] = m_blocks[i];
+        m_lastKeys[kept] = m_lastKeys[i];
+        ++kept;
+    }
+    m_blocks.resize(kept);
+    m_lastKeys.resize(kept);
+    // The tree again, in one pass: each node passes its sum up to its parent.
+    m_tree.assign(kept + 1, 0);
+    for (size_t i = 1; i <= kept; ++i) {
+        m_tree[i] += m_blocks[i - 1]->Size();
+        size_t parent = i + (i & (~i + 1));
+        if (parent <= kept) m_tree[parent] += m_tree[i];
+    }
+    m_topBit = 0;
+    while (m_topBit == 0 || m_topBit * 2 <= static_cast<int>(kept)) m_topBit = m_topBit ? m_topBit * 2 : 1;
+    if (kept == 0) m_topBit = 0;
+    m_freedSlots = 0;
+    m_cursorSlot = -1;
 }
 
 void CCellSequence::Clear()
@@ -315,6 +349,7 @@ void CCellSequence::Clear()
         delete block;
     }
     std::vector<Block*>().swap(m_blocks);
+    m_freedSlots = 0;
     std::vector<int>(1, 0).swap(m_tree);
     std::vector<int>().swap(m_lastKeys);
     m_topBit = 0;
@@ -330,6 +365,7 @@ void CCellSequence::Repack()
     CCellSequence packed;
     ForEach([&packed](int key, const char* bytes, UINT length) { packed.Append(key, bytes, length); });
     std::swap(m_blocks, packed.m_blocks);
+    std::swap(m_freedSlots, packed.m_freedSlots);
     std::swap(m_tree, packed.m_tree);
     std::swap(m_lastKeys, packed.m_lastKeys);
     std::swap(m_topBit, packed.m_topBit);
@@ -353,6 +389,18 @@ int CCellSequence::FindKey(int key) const
             position += block->Size();
         }
         return -1;
+    }
+    // Records are mostly reached near the one reached last: when the key
+    // lies inside that block and no earlier block can hold it, search there.
+    if (m_cursorSlot >= 0) {
+        const Block* block = m_blocks[m_cursorSlot];
+        int low = block->keys[block->first];
+        if (low <= key && key <= block->keys[block->last - 1] &&
+            (low < key || m_cursorSlot == 0 || m_lastKeys[m_cursorSlot - 1] < key)) {
+            const int* found = std::lower_bound(block->keys + block->first, block->keys + block->last, key);
+            if (*found != key) return -1;
+            return m_cursorStart + static_cast<int>(found - (block->keys + block->first));
+        }
     }
     // The first block whose last key is not below the key holds the first
     // cell with the key, if any cell has it; for a freed block that is the

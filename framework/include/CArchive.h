@@ -73,7 +73,7 @@ public:
     {
         if (!m_bLoading && length < 255 && (UINT)(m_lpBufMax - m_lpBufCur) > length) {
             *m_lpBufCur++ = (BYTE)length;
-            if (length) std::memcpy(m_lpBufCur, bytes, length);
+            CopyBytes(m_lpBufCur, bytes, length);
             m_lpBufCur += length;
             return;
         }
@@ -92,7 +92,7 @@ public:
         UINT available = (UINT)(m_lpBufMax - m_lpBufCur);
         if (m_bLoading && available > 0 && *m_lpBufCur < 0xFF && *m_lpBufCur < available) {
             UINT n = *m_lpBufCur++;
-            if (n) std::memcpy(reserve(n), m_lpBufCur, n);
+            CopyBytes(reserve(n), m_lpBufCur, n);
             m_lpBufCur += n;
             return n;
         }
@@ -151,6 +151,29 @@ public:
     CArchive& operator>>(float& value) { return Get(&value, 4); }
     CArchive& operator>>(double& value) { return Get(&value, 8); }
     CArchive& operator>>(CString& value);
+
+    // Copies a short run inline in word-sized pieces (the C library's memcpy
+    // is a call, and most texts of a table are a few bytes); long runs go to
+    // memcpy. Reads and writes only the length bytes.
+    static void CopyBytes(void* to, const void* from, UINT length)
+    {
+        BYTE* out = static_cast<BYTE*>(to);
+        const BYTE* in = static_cast<const BYTE*>(from);
+        if (length >= 8) {
+            if (length > 64) {
+                std::memcpy(out, in, length);
+                return;
+            }
+            UINT done = 0;
+            for (; done + 8 <= length; done += 8) std::memcpy(out + done, in + done, 8);
+            if (done < length) std::memcpy(out + length - 8, in + length - 8, 8);
+        } else if (length >= 4) {
+            std::memcpy(out, in, 4);
+            std::memcpy(out + length - 4, in + length - 4, 4);
+        } else {
+            for (UINT i = 0; i < length; ++i) out[i] = in[i];
+        }
+    }
 
 private:
     CArchive(const CArchive&) = delete;

@@ -18,7 +18,8 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_freedSlots(0), m_tree(1, 0), m_topBit(0), m_count(0), m_lastKey(0), m_keysAscending(true), m_cursorSlot(-1), m_cursorStart(0)
+    : m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_keysAscending(true), m_tree(1, 0), m_pendingSlot(-1),
+      m_pendingDelta(0), m_cursorSlot(-1), m_cursorStart(0)
 {
 }
 
@@ -26,8 +27,17 @@ CCellSequence::~CCellSequence() { Clear(); }
 
 // ------------------------------------------------------------ Fenwick tree
 
+void CCellSequence::FlushPending() const
+{
+    if (m_pendingSlot < 0) return;
+    for (int i = m_pendingSlot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta;
+    m_pendingSlot = -1;
+    m_pendingDelta = 0;
+}
+
 int CCellSequence::CellsBefore(int slot) const
 {
+    FlushPending();
     int sum = 0;
     for (int i = slot; i > 0; i -= i & -i) sum += m_tree[i];
     return sum;
@@ -35,13 +45,18 @@ int CCellSequence::CellsBefore(int slot) const
 
 void CCellSequence::AddToSlot(int slot, int delta)
 {
-    for (int i = slot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += delta;
+    if (m_pendingSlot != slot) {
+        FlushPending();
+        m_pendingSlot = slot;
+    }
+    m_pendingDelta += delta;
 }
 
 int CCellSequence::SlotOf(int position, int* offset) const
 {
     // The most blocks whose cells all lie before the position: the block
     // after them holds it. Freed blocks count 0 and are stepped over.
+    FlushPending();
     int slot = 0;
     int rest = position;
     int n = static_cast<int>(m_tree.size()) - 1;
@@ -102,6 +117,10 @@ void CCellSequence::DropTrailingEmpty()
     }
     while (m_topBit > static_cast<int>(m_blocks.size())) m_topBit >>= 1;
     if (m_cursorSlot >= static_cast<int>(m_blocks.size())) m_cursorSlot = -1;
+    if (m_pendingSlot >= static_cast<int>(m_blocks.size())) {
+        m_pendingSlot = -1;   // its nodes went with it
+        m_pendingDelta = 0;
+    }
 }
 
 void CCellSequence::CompactBytes(Block* block, UINT extra)
@@ -236,7 +255,7 @@ bool CCellSequence::SetText(int position, const char* bytes, UINT length)
 
 // ------------------------------------------------------------ appending
 
-char* CCellSequence::BeginAppend(UINT length)
+char* CCellSequence::BeginAppendSlow(UINT length)
 {
     Block* block = TailWithRoom();
     if (block->Size() > 0 && static_cast<ULONGLONG>(block->used) + length > kMaxBlockBytes) {
@@ -245,21 +264,6 @@ char* CCellSequence::BeginAppend(UINT length)
     }
     ReserveBytes(block, length);
     return block->bytes ? block->bytes + block->used : nullptr;
-}
-
-void CCellSequence::EndAppend(int key, UINT length)
-{
-    Block* block = m_blocks.back();
-    if (m_count > 0 && key < m_lastKey) m_keysAscending = false;
-    int place = block->last++;
-    block->keys[place] = key;
-    block->texts[place].offset = block->used;
-    block->texts[place].length = length;
-    block->used += length;
-    m_lastKeys.back() = key;
-    m_lastKey = key;
-    AddToSlot(static_cast<int>(m_blocks.size()) - 1, 1);   // the last node only
-    ++m_count;
 }
 
 void CCellSequence::Append(int key, const char* bytes, UINT length)
@@ -327,7 +331,10 @@ void CCellSequence::DropFreedSlots()
     }
     m_blocks.resize(kept);
     m_lastKeys.resize(kept);
-    // The tree again, in one pass: each node passes its sum up to its parent.
+    // The tree again from the sizes, in one pass: each node passes its sum
+    // up to its parent.
+    m_pendingSlot = -1;
+    m_pendingDelta = 0;
     m_tree.assign(kept + 1, 0);
     for (size_t i = 1; i <= kept; ++i) {
         m_tree[i] += m_blocks[i - 1]->Size();
@@ -351,6 +358,8 @@ void CCellSequence::Clear()
     std::vector<Block*>().swap(m_blocks);
     m_freedSlots = 0;
     std::vector<int>(1, 0).swap(m_tree);
+    m_pendingSlot = -1;
+    m_pendingDelta = 0;
     std::vector<int>().swap(m_lastKeys);
     m_topBit = 0;
     m_count = 0;
@@ -366,7 +375,10 @@ void CCellSequence::Repack()
     ForEach([&packed](int key, const char* bytes, UINT length) { packed.Append(key, bytes, length); });
     std::swap(m_blocks, packed.m_blocks);
     std::swap(m_freedSlots, packed.m_freedSlots);
+    FlushPending();
     std::swap(m_tree, packed.m_tree);
+    std::swap(m_pendingSlot, packed.m_pendingSlot);
+    std::swap(m_pendingDelta, packed.m_pendingDelta);
     std::swap(m_lastKeys, packed.m_lastKeys);
     std::swap(m_topBit, packed.m_topBit);
     std::swap(m_count, packed.m_count);

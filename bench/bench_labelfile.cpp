@@ -195,6 +195,7 @@ int Measure(int records, const CString& path, const CString& reportPath)
 
     double deletes[3];
     deletes[kFront] = DeleteAll(doc, kFront);
+    SIZE_T emptied = Memory().WorkingSetSize;
     for (Order order : {kBack, kMiddle}) {
         CVellaryDoc again;
         if (!again.OnOpenDocument(path)) return 5;
@@ -217,6 +218,8 @@ int Measure(int records, const CString& path, const CString& reportPath)
     std::fprintf(report, "  delete every record one by one: from the front %.3f s, from the back %.3f s, "
                          "from the middle %.3f s\n",
                  deletes[kFront], deletes[kBack], deletes[kMiddle]);
+    std::fprintf(report, "  working set with the table loaded %.1f MB, after deleting every record %.1f MB\n",
+                 Megabytes(afterLoad.WorkingSetSize), Megabytes(emptied));
     std::fprintf(report, "#delete %d %.6f %.6f %.6f\n", records, deletes[kFront], deletes[kBack], deletes[kMiddle]);
     std::fclose(report);
     return opened && same ? 0 : 1;

@@ -12,7 +12,7 @@
 // one block and O(log n) tree nodes. While the keys never fall along the
 // sequence (records are appended with rising keys), the first cell of a key is
 // found by binary search over each block's last key; otherwise by a scan of
-// the keys. A block that empties is freed, and the blocks are packed again
+// the keys, until the cells where they fall are gone. A block that empties is freed, and the blocks are packed again
 // when fewer than a quarter of their places hold cells, so space goes back as
 // records go.
 #pragma once
@@ -50,7 +50,7 @@ public:
     void EndAppend(int key, UINT length)
     {
         Block* block = m_blocks.back();
-        if (m_count > 0 && key < m_lastKey) m_keysAscending = false;
+        if (m_count > 0 && key < m_lastKey) ++m_falls;
         int place = block->last++;
         block->keys[place] = key;
         block->texts[place].offset = block->used;
@@ -126,7 +126,7 @@ private:
     int m_topBit;                      // highest power of two not above the block count
     int m_count;
     int m_lastKey;                     // key of the last cell, when there is one
-    bool m_keysAscending;              // keys never fall from one cell to the next
+    int m_falls;                       // places where the key falls from one cell to the next
 
     mutable std::vector<int> m_tree;
     mutable int m_pendingSlot;         // the block whose removals are not yet in the tree, or -1

@@ -18,7 +18,7 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_keysAscending(true), m_tree(1, 0), m_pendingSlot(-1),
+    : m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0), m_pendingSlot(-1),
       m_pendingDelta(0), m_cursorSlot(-1), m_cursorStart(0)
 {
 }
@@ -277,9 +277,20 @@ void CCellSequence::Append(int key, const char* bytes, UINT length)
 
 void CCellSequence::RemoveAt(int position)
 {
+    if (position < 0 || position >= m_count) return;
+    bool wasFalling = m_falls > 0;
+    if (wasFalling) {
+        // The falls at the cell's two sides become one between its neighbours.
+        int key = 0, before = 0, after = 0;
+        GetKey(position, &key);
+        bool hasBefore = GetKey(position - 1, &before);
+        bool hasAfter = GetKey(position + 1, &after);
+        m_falls -= (hasBefore && before > key) + (hasAfter && key > after);
+        m_falls += hasBefore && hasAfter && before > after;
+    }
     Block* block;
     int place;
-    if (!Locate(position, &block, &place)) return;
+    Locate(position, &block, &place);
     int slot = m_cursorSlot;   // Locate left the cursor on the block
     block->garbage += block->texts[place].length;
     // Close the gap from the nearer end of the block.
@@ -312,6 +323,9 @@ void CCellSequence::RemoveAt(int position)
     }
     DropTrailingEmpty();
     if (position == m_count) GetKey(m_count - 1, &m_lastKey);
+    // Rising again: the binary search needs every place's last key in order,
+    // and freed places may keep one from the time the keys fell.
+    if (wasFalling && m_falls == 0) DropFreedSlots();
     if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) {
         // Mostly freed places (records deleted in runs) cost only the places;
         // blocks left sparse all over are packed again.
@@ -364,7 +378,7 @@ void CCellSequence::Clear()
     m_topBit = 0;
     m_count = 0;
     m_lastKey = 0;
-    m_keysAscending = true;
+    m_falls = 0;
     m_cursorSlot = -1;
 }
 
@@ -383,7 +397,7 @@ void CCellSequence::Repack()
     std::swap(m_topBit, packed.m_topBit);
     std::swap(m_count, packed.m_count);
     std::swap(m_lastKey, packed.m_lastKey);
-    std::swap(m_keysAscending, packed.m_keysAscending);   // a removed falling key may have made them rise again
+    std::swap(m_falls, packed.m_falls);
     m_cursorSlot = -1;
 }
 
@@ -392,7 +406,7 @@ void CCellSequence::Repack()
 int CCellSequence::FindKey(int key) const
 {
     if (m_count == 0) return -1;
-    if (!m_keysAscending) {
+    if (m_falls > 0) {
         int position = 0;
         for (const Block* block : m_blocks) {
             if (!block) continue;

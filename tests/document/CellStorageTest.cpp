@@ -152,6 +152,42 @@ TEST(CellStorageTest, KeysFallingAlongTheColumn)
     ASSERT_TRUE(column.SetTextByKey(2, CString("last")));
     model.back().second = "last";
     ExpectSame(model, column);
+
+    // A whole block goes while the keys still fall, then the last falling
+    // cell: the keys rise again and are found as before.
+    for (int i = 0; i < kBlock; ++i) {
+        ASSERT_TRUE(column.RemoveAt(2 * kBlock - 1));
+        model.erase(model.begin() + 2 * kBlock - 1);
+    }
+    ASSERT_TRUE(column.RemoveByKey(2));
+    model.pop_back();
+    for (int key = 0; key < 10 + n + 2; ++key) ASSERT_EQ(FirstWithKey(model, key), column.FindKey(key)) << key;
+    column.Add(CString("next"), 10 + n);
+    model.emplace_back(10 + n, "next");
+    EXPECT_EQ(static_cast<int>(model.size()) - 1, column.FindKey(10 + n));
+    ExpectSame(model, column);
+}
+
+// A block of high keys between two of lower ones: while it is there the keys
+// fall after it; once it has gone they rise, and every key left is found.
+TEST(CellStorageTest, KeysRiseAgainWhenTheHighBlockGoes)
+{
+    CDynamicData column;
+    Model model;
+    auto add = [&](int key) {
+        column.Add(CString("t"), key);
+        model.emplace_back(key, "t");
+    };
+    for (int key = 1; key <= kBlock; ++key) add(key);
+    for (int key = 1001; key < 1001 + kBlock; ++key) add(key);
+    for (int key = 300; key < 300 + 2 * kBlock; ++key) add(key);
+    for (int i = 0; i < kBlock; ++i) {
+        ASSERT_TRUE(column.RemoveByKey(1001 + i));
+        model.erase(model.begin() + kBlock);
+    }
+    // From the top down, so that no search starts from the block found last.
+    for (int key = 300 + 2 * kBlock + 5; key >= 0; --key) ASSERT_EQ(FirstWithKey(model, key), column.FindKey(key)) << key;
+    ExpectSame(model, column);
 }
 
 // With rising keys the search is a binary one: a key repeated across a block

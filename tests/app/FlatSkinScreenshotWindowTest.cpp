@@ -5,14 +5,14 @@
 #include "CFlatSkin.h"
 #include "DialogTemplate.h"
 #include "PropertyTreeHost.h"
-#include "ScreenShot.h"
+#include "ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 enum : WORD { kName = 100, kCount, kSpin, kReadOnly, kDisabled, kCombo, kList, kPrint, kBorder, kMixed, kStatic,
-              kDynamic, kListView, kTree, kDate, kAddress, kTrack, kTabs, kBar, kTools, kHeader };
+              kDynamic, kListView, kTree, kDate, kAddress, kTrack, kTabs, kBar, kTools, kHeader, kSimple };
 
 DialogTemplate EveryKind()
 {
@@ -31,6 +31,7 @@ DialogTemplate EveryKind()
     d.Add(DialogTemplate::Button, kMixed, BS_AUTO3STATE, 5, 204, 70, 12, L"三态");
     d.Add(DialogTemplate::Button, kStatic, BS_AUTORADIOBUTTON | WS_GROUP, 80, 176, 65, 12, L"1 静态数据");
     d.Add(DialogTemplate::Button, kDynamic, BS_AUTORADIOBUTTON, 80, 190, 65, 12, L"2 动态表格");
+    d.Add(DialogTemplate::Combo, kSimple, CBS_SIMPLE | WS_VSCROLL, 5, 218, 140, 28);
     d.Add(WC_LISTVIEWW, kListView, LVS_REPORT | WS_TABSTOP, 155, 5, 150, 70, L"", WS_EX_CLIENTEDGE);
     d.Add(WC_TREEVIEWW, kTree, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 310, 5, 115, 70, L"", WS_EX_CLIENTEDGE);
     d.Add(DATETIMEPICK_CLASSW, kDate, 0, 155, 82, 100, 14, L"", WS_EX_CLIENTEDGE);
@@ -56,6 +57,10 @@ void Fill(HWND dialog)
     for (const wchar_t* text : {L"1 左", L"2 中", L"3 右"})
         ::SendMessageW(combo, CB_ADDSTRING, 0, (LPARAM)text);
     ::SendMessageW(combo, CB_SETCURSEL, 1, 0);
+    HWND simple = ::GetDlgItem(dialog, kSimple);
+    for (const wchar_t* text : {L"宋体", L"黑体"})
+        ::SendMessageW(simple, CB_ADDSTRING, 0, (LPARAM)text);
+    ::SendMessageW(simple, CB_SETCURSEL, 0, 0);
     HWND list = ::GetDlgItem(dialog, kList);
     for (int i = 1; i <= 12; ++i)
         ::SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)(L"记录 " + std::to_wstring(i)).c_str());
@@ -152,24 +157,18 @@ void Shoot(const char* name, bool skinned)
     ::SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
     PumpFor(400);
     ::GdiFlush();
-    RECT window;
-    ::GetWindowRect(dialog, &window);
-    std::string saved;
-    ScreenShot::Result result =
-        ScreenShot::Save(name, window.left - 4, window.top - 4, window.right - window.left + 8,
-                         window.bottom - window.top + 8, &saved);
+    std::string error = screen_capture::SaveWindow(name, dialog, 4);
     ::DestroyWindow(dialog);
     if (skinned)
         CFlatSkin::GetInstance()->Uninstall((DWORD)-1);
-    if (result == ScreenShot::kNoShell)
-        GTEST_SKIP() << "the host shell did not run";
-    ASSERT_EQ(ScreenShot::kSaved, result) << "xwd or convert failed: see " << saved;
-    EXPECT_GT(ScreenShot::FileSize(saved), 4000);
+    if (error == "no host shell" || error == "the host shell did not run")
+        GTEST_SKIP() << error;
+    ASSERT_EQ("", error);
 }
 
 TEST(FlatSkinScreenshotWindowTest, SavesTheDialogSkinnedAndUnskinned)
 {
-    if (std::getenv("DISPLAY") == NULL || std::getenv("VELLARY_BUILD") == NULL)
+    if (!screen_capture::Available())
         GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";

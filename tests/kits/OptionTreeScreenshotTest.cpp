@@ -3,7 +3,6 @@
 // display, cropped to the window by ImageMagick). Skipped where there is no
 // X display to take it from.
 #include "PropertyTreeHost.h"
-#include "ScreenShot.h"
 #include "COptionTreeStaticRow.h"
 #include "COptionTreeEditRow.h"
 #include "COptionTreeCheckRow.h"
@@ -11,6 +10,7 @@
 #include "COptionTreeFontRow.h"
 #include "COptionTreeLinkRow.h"
 #include "COptionTreeFileRow.h"
+#include "ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +80,7 @@ void BuildSamplePage(COptionTree& tree)
 
 TEST(OptionTreeScreenshot, SavesAFilledTree)
 {
-    const char* build = std::getenv("VELLARY_BUILD");
-    const char* display = std::getenv("DISPLAY");
-    if (build == NULL || display == NULL || *display == '\0')
+    if (!screen_capture::Available())
         GTEST_SKIP() << "no build folder or X display";
 
     // A corner of the screen that other test windows do not use, above them.
@@ -98,13 +96,10 @@ TEST(OptionTreeScreenshot, SavesAFilledTree)
     ::Sleep(300);
     CPropertyTreeHost::Pump();
 
-    std::string saved;
-    ScreenShot::Result result = ScreenShot::Save("property-tree", x - 8, y - 8, width + 16, height + 16, &saved);
-    if (result == ScreenShot::kNoShell)
-        GTEST_SKIP() << "the host shell did not run";
-    ASSERT_EQ(ScreenShot::kSaved, result) << "xwd or convert failed: see " << saved;
-    // A picture of rows and texts, not an empty screen.
-    EXPECT_GT(ScreenShot::FileSize(saved), 4000);
+    std::string error = screen_capture::Save("property-tree", RECT{ x - 8, y - 8, x + width + 8, y + height + 8 });
+    if (error == "no host shell" || error == "the host shell did not run")
+        GTEST_SKIP() << error;
+    ASSERT_EQ("", error);
 }
 
 } // namespace

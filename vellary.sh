@@ -11,7 +11,8 @@ export VELLARY_BUILD="$build"
 jobs="${VELLARY_JOBS:-$(nproc)}"
 
 packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb fonts-wqy-zenhei googletest
-          locales x11-apps imagemagick)
+          locales x11-apps imagemagick cups cups-client printer-driver-cups-pdf
+          poppler-utils)
 
 install_missing() {
     local missing=()

@@ -4,6 +4,8 @@
 #   winenv.sh start BUILD_DIR     creates the prefix, maps the Chinese fonts, starts
 #                                 a persistent wineserver and an Xvfb display
 #   winenv.sh stop BUILD_DIR      stops what start started
+# start also makes sure the CUPS PDF queue of the print tests exists (a machine-wide
+# cupsd and queue, shared by every checkout, left running by stop).
 # Code page 936 comes from LANG=zh_CN.UTF-8 (the glibc locale must exist).
 
 winenv_env() {
@@ -11,13 +13,37 @@ winenv_env() {
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+    # Where the CUPS PDF queue writes its files (read by the print tests).
+    export VELLARY_PDF_DIR="$HOME/PDF"
     if [ -f "$VELLARY_BUILD/xvfb.display" ]; then
         export DISPLAY=":$(cat "$VELLARY_BUILD/xvfb.display")"
     fi
 }
 
+# The print tests' real printer: a CUPS PDF queue, made the default destination.
+# Wine reads the printers from CUPS only in the first process of a session that
+# loads the spooler, so this runs before any Wine process of the session starts.
+# PDFs land in $HOME/PDF as "<document name>...job_<n>.pdf". Without CUPS
+# (cupsd not installed) the print tests that need it skip.
+winenv_print_queue() {
+    local queue=VellaryPDF ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+    command -v cupsd >/dev/null 2>&1 && [ -f "$ppd" ] || return 0
+    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+        # Installing cups does not start its scheduler here; it keeps running
+        # for the other checkouts after stop.
+        (cupsd -f </dev/null >/dev/null 2>&1 &)
+        for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
+    fi
+    if ! lpstat -p "$queue" >/dev/null 2>&1; then
+        lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" >/dev/null 2>&1
+    fi
+    lpadmin -d "$queue" >/dev/null 2>&1
+    mkdir -p "$HOME/PDF"
+}
+
 winenv_start() {
     mkdir -p "$VELLARY_BUILD"
+    winenv_print_queue
     winenv_env
     if [ ! -f "$WINEPREFIX/.vellary-ready" ]; then
         echo "winenv: creating Wine prefix in $WINEPREFIX"

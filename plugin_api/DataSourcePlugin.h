@@ -33,13 +33,15 @@ enum { IMPORT_BLOCK_STEP = 4096 };
 
 // Import: itemNames are the names of the document's data-table columns in
 // column order, owned by the caller and read in place.
-typedef int(VELLARY_PLUGIN_CALL* PFN_ImportRecords)(const CStringArray* itemNames, char** ppBlock,
-                                                    int* pnRecords);
-typedef void(VELLARY_PLUGIN_CALL* PFN_FreeImportBlock)(void* block);
-
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL Ostrel(const CStringArray* itemNames, char** ppBlock,
                                                      int* pnRecords);
 VELLARY_PLUGIN_EXPORT void VELLARY_PLUGIN_CALL OstrelFree(void* block);
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL DataBaseAccess(const CStringArray* itemNames, char** ppBlock,
                                                              int* pnRecords);
 VELLARY_PLUGIN_EXPORT void VELLARY_PLUGIN_CALL DataBaseAccessFree(void* block);
+
+// Pointer types of the entry points, from their declarations (both plug-ins
+// share the import and free signatures).
+typedef decltype(&Ostrel) PFN_ImportRecords;
+typedef decltype(&OstrelFree) PFN_FreeImportBlock;
+static_assert(sizeof(decltype(&DataBaseAccess)) == sizeof(PFN_ImportRecords), "one import signature");

@@ -27,25 +27,26 @@ class CDC;
 #define PLUGIN_ENTRY_DO_SETTING "DoSetting"
 
 // Draws the shape that a ShapeSettingBlock describes into rect.
-typedef int(VELLARY_PLUGIN_CALL* PFN_ShapeDraw)(void* block, CDC* dc, RECT* rect);
-// Draws the text at offset 2304 of a BarCodeSettingBlock as a barcode into rect.
-typedef int(VELLARY_PLUGIN_CALL* PFN_BarCodeDraw)(void* block, CDC* dc, RECT* rect);
-// Modal settings dialogs that edit the block in place and return when closed.
-typedef int(VELLARY_PLUGIN_CALL* PFN_ShapeSetting)(void* block);
-typedef int(VELLARY_PLUGIN_CALL* PFN_BarCodeSetting)(void* block);
-typedef int(VELLARY_PLUGIN_CALL* PFN_TextSetting)(void* block);
-typedef int(VELLARY_PLUGIN_CALL* PFN_PicSetting)(void* block);
-typedef int(VELLARY_PLUGIN_CALL* PFN_DoSetting)(void* block);
-// Markers: never called; their presence files the library under the kind.
-typedef void(VELLARY_PLUGIN_CALL* PFN_TextDraw)();
-typedef void(VELLARY_PLUGIN_CALL* PFN_PicDraw)();
-
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL ShapeDraw(void* block, CDC* dc, RECT* rect);
+// Draws the text at offset 2304 of a BarCodeSettingBlock as a barcode into rect.
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL BarCodeDraw(void* block, CDC* dc, RECT* rect);
+// Modal settings dialogs that edit the block in place and return when closed.
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL ShapeSetting(void* block);
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL BarCodeSetting(void* block);
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL TextSetting(void* block);
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL PicSetting(void* block);
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL DoSetting(void* block);
+// Markers: never called; their presence files the library under the kind.
 VELLARY_PLUGIN_EXPORT void VELLARY_PLUGIN_CALL TextDraw();
 VELLARY_PLUGIN_EXPORT void VELLARY_PLUGIN_CALL PicDraw();
+
+// Pointer types of the entry points, from their declarations.
+typedef decltype(&ShapeDraw) PFN_ShapeDraw;
+typedef decltype(&BarCodeDraw) PFN_BarCodeDraw;
+typedef decltype(&ShapeSetting) PFN_ShapeSetting;
+typedef decltype(&BarCodeSetting) PFN_BarCodeSetting;
+typedef decltype(&TextSetting) PFN_TextSetting;
+typedef decltype(&PicSetting) PFN_PicSetting;
+typedef decltype(&DoSetting) PFN_DoSetting;
+typedef decltype(&TextDraw) PFN_TextDraw;
+typedef decltype(&PicDraw) PFN_PicDraw;

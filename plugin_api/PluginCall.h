@@ -28,9 +28,11 @@ enum { PLUGIN_TEXT_BUFFER_SIZE = 1024 };
 
 // Copies the plug-in's display name (code page 936, NUL-terminated) into
 // buffer, which holds size bytes.
-typedef int(VELLARY_PLUGIN_CALL* PFN_GetPluginName)(char* buffer, int size);
-// Copies the plug-in's description (code page 936, NUL-terminated).
-typedef int(VELLARY_PLUGIN_CALL* PFN_GetInfo)(char* buffer, int size);
-
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL GetPluginName(char* buffer, int size);
+// Copies the plug-in's description (code page 936, NUL-terminated).
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL GetInfo(char* buffer, int size);
+
+// Pointer types of the entry points, from their declarations (PluginEntry.h
+// looks them up).
+typedef decltype(&GetPluginName) PFN_GetPluginName;
+typedef decltype(&GetInfo) PFN_GetInfo;

@@ -2,6 +2,7 @@
 #include "CVellaryApp.h"
 #include "CDrawerRegistry.h"
 #include "DrawingPlugin.h"
+#include "PluginEntry.h"
 
 #include <cstring>
 #include <string>
@@ -105,10 +106,9 @@ BOOL CVellaryApp::LoadPlugins()
             m_loadFailed.SetAt(file, kLoadFailed);
             continue;
         }
-        FARPROC getPluginName = GetProcAddress(library, PLUGIN_ENTRY_GET_PLUGIN_NAME);
+        PFN_GetPluginName getPluginName = PluginEntry<PFN_GetPluginName>(library, PLUGIN_ENTRY_GET_PLUGIN_NAME);
         if (getPluginName) {
-            CString displayName = QueryPluginName(
-                reinterpret_cast<PFN_GetPluginName>(reinterpret_cast<void*>(getPluginName)));
+            CString displayName = QueryPluginName(getPluginName);
             m_pluginNames.SetAt(file, displayName);
             for (const DrawerExport& drawer : kDrawerExports) {
                 if (GetProcAddress(library, drawer.entry))

@@ -1,28 +1,25 @@
-// CCellSequence: the cells of one data-table column in record order.
+// CCellSequence: the cells (record key, text) of one data-table column in
+// record order, stored compactly for tables of a million records.
 //
-// A column is read by position (the grid, the print run) and edited by key
-// (the data view deletes and edits records by key), and a table of 100,000
-// records is normal. The cells' pointers are kept in blocks of at most
-// kBlockSize with each block's first position beside them, so reaching a
-// position is a binary search over the blocks and removing a cell moves at
-// most one block: deleting every record one by one stays far from quadratic.
-// While the keys never fall along the sequence (records are appended with
-// rising keys), the first cell of a key is found by binary search too.
-// The cells themselves come from storage blocks of the sequence's own.
+// Cells live in blocks of at most kBlockSize: each block holds its keys and,
+// beside them, the offset and length of every text in one run of text bytes
+// of its own, so a column costs a few heap blocks per kBlockSize cells instead
+// of one per cell, and a text becomes a CString only when a caller asks.
+//
+// Cells are only ever appended at the end or removed, so the order never
+// changes. A position is found through a Fenwick tree over the block sizes
+// (O(log n)) with a cursor that makes walks in order O(1); a removal touches
+// one block and O(log n) tree nodes. While the keys never fall along the
+// sequence (records are appended with rising keys), the first cell of a key is
+// found by binary search over each block's last key; otherwise by a scan of
+// the keys. A block that empties is freed, and the blocks are packed again
+// when fewer than a quarter of their places hold cells, so space goes back as
+// records go.
 #pragma once
 
 #include "CString.h"
 
-#include <memory>
 #include <vector>
-
-class CDataCell {
-public:
-    CDataCell() : m_key(0) {}
-
-    int m_key;
-    CString m_text;
-};
 
 class CCellSequence {
 public:
@@ -30,30 +27,80 @@ public:
     ~CCellSequence();
 
     int GetCount() const { return m_count; }
-    // The cell at a 0-based position; NULL outside the sequence.
-    CDataCell* At(int position) const;
-    // Appends a new cell with the key and an empty text.
-    CDataCell* Append(int key);
+    // Key and text bytes of the cell at a 0-based position; false outside the
+    // sequence. The bytes stay valid until the sequence changes.
+    bool GetKey(int position, int* key) const;
+    bool GetText(int position, const char** bytes, UINT* length) const;
+    bool SetText(int position, const char* bytes, UINT length);
+
+    void Append(int key, const char* bytes, UINT length);
+    // Appending in two steps, for a reader that puts the text straight into
+    // the storage: BeginAppend gives room for length bytes, EndAppend adds
+    // the cell whose text was written there.
+    char* BeginAppend(UINT length);
+    void EndAppend(int key, UINT length);
+
     void RemoveAt(int position);
     void Clear();
     // Position of the first cell with the key, or -1.
     int FindKey(int key) const;
 
-    static const int kBlockSize = 512;
+    // Calls visit(key, bytes, length) for every cell in order.
+    template <class Visit> void ForEach(Visit visit) const
+    {
+        for (const Block* block : m_blocks) {
+            if (!block) continue;
+            for (int i = block->first; i < block->last; ++i)
+                visit(block->keys[i], block->bytes + block->texts[i].offset, block->texts[i].length);
+        }
+    }
+
+    static const int kBlockSize = 256;
 
 private:
     CCellSequence(const CCellSequence&) = delete;
     CCellSequence& operator=(const CCellSequence&) = delete;
 
-    int BlockOf(int position) const;
-    CDataCell* NewCell();
+    struct TextRef {
+        UINT offset;
+        UINT length;
+    };
+    struct Block {
+        int first;                     // cells occupy places [first, last)
+        int last;
+        char* bytes;                   // text bytes; live texts and garbage
+        UINT used;                     // bytes taken from the start of bytes
+        UINT capacity;
+        UINT garbage;                  // bytes of used that no live text holds
+        int keys[kBlockSize];
+        TextRef texts[kBlockSize];
+        int Size() const { return last - first; }
+    };
 
-    std::vector<std::vector<CDataCell*>> m_blocks;
-    std::vector<int> m_starts;                 // first position of each block
+    // The block and the place inside it of a position; false outside.
+    bool Locate(int position, Block** block, int* place) const;
+    Block* TailWithRoom();
+    void PushBlock();
+    void FreeBlock(int slot);
+    void DropTrailingEmpty();
+    static void ReserveBytes(Block* block, UINT length);
+    static void CompactBytes(Block* block, UINT extra);
+    void Repack();
+    bool ScanKeysAscending() const;
+
+    // Fenwick tree over the block sizes, 1-based; m_tree[0] is unused.
+    int CellsBefore(int slot) const;
+    void AddToSlot(int slot, int delta);
+    int SlotOf(int position, int* offset) const;
+
+    std::vector<Block*> m_blocks;      // owned; a freed block leaves a null place
+    std::vector<int> m_tree;
+    std::vector<int> m_lastKeys;       // each block's last key; a freed block keeps its old one
+    int m_topBit;                      // highest power of two not above the block count
     int m_count;
-    bool m_keysAscending;                      // keys never fall from one cell to the next
+    int m_lastKey;                     // key of the last cell, when there is one
+    bool m_keysAscending;              // keys never fall from one cell to the next
 
-    std::vector<std::unique_ptr<CDataCell[]>> m_storage;
-    int m_storageUsed;                         // cells handed out from the last storage block
-    std::vector<CDataCell*> m_freeCells;       // removed cells, reused first
+    mutable int m_cursorSlot;          // the block found last, and its first position
+    mutable int m_cursorStart;
 };

@@ -35,7 +35,7 @@ extern const CString g_hAlignNames[3];
 extern const CString g_vAlignNames[3];
 
 // Process-wide values of the item model.
-extern int g_nextItemId;          // next item ID; 1 at start, 0 after every clearing
+extern int g_nextItemId;          // next item ID; 1 at start, 0 after every clearing; stops at INT_MAX
 extern int g_barCodeItemCount;    // barcode, picture and text items constructed
 extern int g_pictureItemCount;
 extern int g_textItemCount;
@@ -94,6 +94,10 @@ public:
     BOOL m_transparent;
 
 protected:
+    // The frame m_drawRect in the context's pen when it is shown (design mode
+    // or m_printBorder), filled with the context's brush when fill is set.
+    void DrawFrame(CDC* dc, BOOL fill);
+
     // Gives an item whose kind constructor left the name empty its default
     // name, "<kind name>_<id>".
     void SetDefaultName();
@@ -112,6 +116,13 @@ protected:
     // (the first entry for a value outside the table).
     static void FillChoiceRow(COptionTreeComboRow* row, const CString* table, int count, int index);
 };
+
+// A zoom read from a file or typed in, kept to 0.01 .. 100 (1.0 = 100 %);
+// any other value, or no number, gives 1.0. Every zoom is one of these, so
+// no scaled coordinate overflows.
+const double kMinZoom = 0.01;
+const double kMaxZoom = 100.0;
+double SaneZoom(double zoom);
 
 // Unit conversions through the screen's 0.01 mm mapping.
 void ScaleRect(RECT* rect, double factor);

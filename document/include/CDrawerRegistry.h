@@ -11,6 +11,7 @@
 
 #include "CMapStringToPtr.h"
 #include "CString.h"
+#include "PluginEntry.h"
 
 class CDrawerRegistry {
 public:
@@ -25,9 +26,14 @@ public:
     // The library filed under displayName (exact, case-sensitive); NULL when
     // there is none.
     static HMODULE FindLibrary(Kind kind, const CString& displayName);
-    // The entry point entryName of that library; NULL when there is no such
-    // library or it lacks the entry point.
-    static FARPROC FindEntry(Kind kind, const CString& displayName, const char* entryName);
+    // The entry point entryName of that library as its declared pointer type
+    // (PFN_xxx of plugin_api/); NULL when there is no such library or it
+    // lacks the entry point.
+    template <class Fn>
+    static Fn FindEntry(Kind kind, const CString& displayName, const char* entryName)
+    {
+        return PluginEntry<Fn>(FindLibrary(kind, displayName), entryName);
+    }
 
 private:
     static const CMapStringToPtr* s_drawers[KIND_COUNT];

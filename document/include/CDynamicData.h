@@ -6,6 +6,7 @@
 #include "CObject.h"
 #include "CString.h"
 #include "CCellSequence.h"
+#include "CDataCell.h"
 
 class CDynamicData : public CObject {
     DECLARE_SERIAL(CDynamicData)
@@ -16,15 +17,19 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    CDataCell* GetCellAt(int position) const;
+    // A null cell outside the column.
+    CDataCell GetCellAt(int position) const;
     BOOL GetTextAt(int position, CString& text) const;
     BOOL GetKeyAt(int position, int* key) const;
     int GetCount() const { return m_cells.GetCount(); }
 
+    // Position of the first cell with the key, or -1.
+    int FindKey(int key) const { return m_cells.FindKey(key); }
     BOOL HasKey(int key) const { return m_cells.FindKey(key) >= 0; }
     BOOL Add(const CString& text, int key);
     BOOL SetTextByKey(int key, const CString& text);
     BOOL RemoveByKey(int key);
+    BOOL RemoveAt(int position);
     void RemoveAll();
     BOOL CopyKeysFrom(const CDynamicData* other);
 
@@ -32,5 +37,5 @@ public:
     int m_itemId;
 
 private:
-    CCellSequence m_cells;
+    mutable CCellSequence m_cells;   // a cell handed out writes its text through it
 };

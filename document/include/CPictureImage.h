@@ -4,6 +4,8 @@
 
 #include "CString.h"
 
+#include <windows.h>
+
 struct IPicture;
 class CDC;
 
@@ -34,6 +36,9 @@ public:
     IPicture* m_picture;   // the decoded picture, or NULL
 
 private:
+    // Decodes the bytes of a movable block, which the decoder's stream frees.
+    BOOL Decode(HGLOBAL block, int length);
+
     CPictureImage(const CPictureImage&) = delete;
     CPictureImage& operator=(const CPictureImage&) = delete;
 };

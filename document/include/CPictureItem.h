@@ -7,6 +7,8 @@
 #include "CDrawItem.h"
 #include "CPictureImage.h"
 
+#include <vector>
+
 class CPictureItem : public CDrawItem {
 public:
     CPictureItem();
@@ -30,11 +32,11 @@ public:
 
 private:
     // Loads the picture a name stands for (a file, or a store entry of the
-    // active document) into m_picture. When the same name was decoded by the
-    // previous load and the file's size and modification time (or the store
-    // entry) are unchanged, the picture already held is kept: a print run
-    // over many labels bound to a few files decodes each file once per run of
-    // equal names instead of once per label.
+    // active document) into m_picture. When the name was decoded by the
+    // previous load, or by one of the loads before it that are still kept,
+    // and the file's size and modification time (or the store entry) are
+    // unchanged, that picture is taken again: a print run over many labels
+    // bound to a few files decodes each file once, in any order of records.
     BOOL LoadPicture(const CString& name);
     void DrawLoadFailure(CDC* dc) const;
 
@@ -44,4 +46,22 @@ private:
     ULONGLONG m_cachedSize;
     FILETIME m_cachedTime;
     unsigned m_cachedStamp;     // store entry stamp, for an embedded name
+
+    // Pictures decoded before the one in m_picture, most recent first; a
+    // bounded number, so a run over many files keeps its memory.
+    struct CEarlierPicture {
+        CPictureImage* picture;
+        CString name;
+        ULONGLONG size;
+        FILETIME time;
+        unsigned stamp;
+    };
+    static const int kEarlierPictures = 15;
+    // Takes the earlier decode of the name whose file state (or store stamp)
+    // matches into m_picture; FALSE when none is kept.
+    BOOL TakeEarlier(const CString& name, ULONGLONG size, const FILETIME& time, unsigned stamp);
+    // Keeps the picture in m_picture among the earlier ones and gives
+    // m_picture a fresh object to decode into.
+    void KeepCurrent();
+    std::vector<CEarlierPicture> m_earlier;
 };

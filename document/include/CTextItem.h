@@ -20,6 +20,12 @@ public:
     // otherwise m_text.
     void Draw(CDC* dc, CRect origin, double zoom, const char* data) override;
 
+    // The font height (lfHeight, negative: character height) for a size in
+    // points: on the screen at the screen mapping's 81.28 pixels per inch,
+    // elsewhere at the device's pixelsPerInch; a design draw multiplies it by
+    // g_zoomFactor, truncating. 0 points give 0 (the face's default height).
+    static LONG FontHeight(int points, bool screen, int pixelsPerInch, BOOL design);
+
     void FillProperties(COptionTree* tree, COptionTreeRow*& category) override;
     int OnPropertyChanged(COptionTreeRow* row) override;
 
@@ -37,10 +43,12 @@ public:
     LOGFONTA m_logFont;      // face name in code page 936; height recomputed at every draw
     int m_vAlign;            // 0 top, 1 middle, 2 bottom (other values: top)
     int m_hAlign;            // 0 left, 1 centre, 2 right (other values: left)
-    CFont m_font;            // the font of the last draw
+    CFont m_font;            // the font of the last draw, kept while the next draw wants the same
     int m_points;            // font size in points; 0 gives the face's default height
 
 private:
+    LOGFONTA m_fontMade;     // the description m_font was made from
+
     CTextItem(const CTextItem&) = delete;
     CTextItem& operator=(const CTextItem&) = delete;
 };

@@ -8,6 +8,7 @@
 #include "CDrawItem.h"
 #include "CDynamicData.h"
 #include "CResourceManager.h"
+#include "CMapStringToPtr.h"
 
 #include <unordered_map>
 #include <vector>
@@ -81,7 +82,7 @@ public:
 private:
     // Packed save: the item's picture and its bound cells move into the store
     // and their names take the "resource://" form.
-    void EmbedPictures(CPictureItem* item);
+    void EmbedPictures(CPictureItem* item, CMapStringToPtr& failed);
     void AppendColumn(CDynamicData* column);
     void RebuildColumnIndex();
     POSITION FindItemPosition(int itemId) const;

@@ -94,8 +94,8 @@ int CBarCodeItem::GetInstanceCount() const { return g_barCodeItemCount; }
 void CBarCodeItem::ResolveDrawer()
 {
     if (!m_pfnDraw)
-        m_pfnDraw = reinterpret_cast<PFN_BarCodeDraw>(reinterpret_cast<void*>(
-            CDrawerRegistry::FindEntry(CDrawerRegistry::BARCODE, m_pluginName, PLUGIN_ENTRY_BARCODE_DRAW)));
+        m_pfnDraw = CDrawerRegistry::FindEntry<PFN_BarCodeDraw>(CDrawerRegistry::BARCODE, m_pluginName,
+                                                                PLUGIN_ENTRY_BARCODE_DRAW);
 }
 
 void CBarCodeItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
@@ -121,10 +121,10 @@ void CBarCodeItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
 
 int CBarCodeItem::OpenPluginSettings()
 {
-    FARPROC entry = CDrawerRegistry::FindEntry(CDrawerRegistry::BARCODE, m_pluginName,
-                                               PLUGIN_ENTRY_BARCODE_SETTING);
-    if (!entry)
+    PFN_BarCodeSetting setting = CDrawerRegistry::FindEntry<PFN_BarCodeSetting>(
+        CDrawerRegistry::BARCODE, m_pluginName, PLUGIN_ENTRY_BARCODE_SETTING);
+    if (!setting)
         return 0;
-    reinterpret_cast<PFN_BarCodeSetting>(reinterpret_cast<void*>(entry))(&m_settings);
+    setting(&m_settings);
     return -1;
 }

@@ -32,8 +32,8 @@ int CBarCodeItem::OnPropertyChanged(COptionTreeRow* row)
         // An unknown name keeps the entry point; a known one takes the
         // library's, which may be none.
         if (CDrawerRegistry::FindLibrary(CDrawerRegistry::BARCODE, m_pluginName) != NULL)
-            m_pfnDraw = reinterpret_cast<PFN_BarCodeDraw>(reinterpret_cast<void*>(CDrawerRegistry::FindEntry(
-                CDrawerRegistry::BARCODE, m_pluginName, PLUGIN_ENTRY_BARCODE_DRAW)));
+            m_pfnDraw = CDrawerRegistry::FindEntry<PFN_BarCodeDraw>(CDrawerRegistry::BARCODE, m_pluginName,
+                                                                    PLUGIN_ENTRY_BARCODE_DRAW);
         return 0;
     }
     if (label == "绘制属性")

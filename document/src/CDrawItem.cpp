@@ -4,6 +4,7 @@
 #include "CDesktopDC.h"
 #include "CScreenMapping.h"
 
+#include <climits>
 #include <cstdlib>
 
 const CString g_itemKindNames[ITEM_KIND_COUNT] = {
@@ -31,8 +32,24 @@ int ChoiceIndexFromText(const char* text)
 
 IMPLEMENT_SERIAL(CDrawItem, CObject, 1)
 
+namespace {
+// The next ID from the counter. A counter read from a file may stand at
+// INT_MAX: it stays there rather than overflow.
+int TakeNextItemId()
+{
+    int id = g_nextItemId;
+    if (g_nextItemId < INT_MAX) ++g_nextItemId;
+    return id;
+}
+} // namespace
+
+double SaneZoom(double zoom)
+{
+    return (zoom >= kMinZoom && zoom <= kMaxZoom) ? zoom : 1.0;   // NaN fails both
+}
+
 CDrawItem::CDrawItem()
-    : m_primary(FALSE), m_designMode(TRUE), m_id(g_nextItemId++), m_kind(0),
+    : m_primary(FALSE), m_designMode(TRUE), m_id(TakeNextItemId()), m_kind(0),
       m_dataSource(DATA_SOURCE_STATIC), m_left(0), m_top(0), m_width(0), m_height(0),
       m_printBorder(FALSE), m_transparent(TRUE)
 {
@@ -101,15 +118,19 @@ void CDrawItem::Draw(CDC* dc, CRect origin, double zoom, const char*)
         int y = origin.top - m_top;
         m_drawRect.SetRect(x, y, x + m_width, y - m_height);
     }
-    if (m_printBorder || m_designMode) {
-        if (m_transparent) {
-            CGdiObject* previous = dc->SelectStockObject(NULL_BRUSH);
-            dc->Rectangle(&m_drawRect);
-            dc->SelectObject(previous);
-        } else {
-            dc->Rectangle(&m_drawRect);
-        }
+    DrawFrame(dc, !m_transparent);
+}
+
+void CDrawItem::DrawFrame(CDC* dc, BOOL fill)
+{
+    if (!m_printBorder && !m_designMode) return;
+    if (fill) {
+        dc->Rectangle(&m_drawRect);
+        return;
     }
+    CGdiObject* previous = dc->SelectStockObject(NULL_BRUSH);
+    dc->Rectangle(&m_drawRect);
+    dc->SelectObject(previous);
 }
 
 int CDrawItem::GetInstanceCount() const { return 0; }

@@ -21,9 +21,3 @@ HMODULE CDrawerRegistry::FindLibrary(Kind kind, const CString& displayName)
         return nullptr;
     return static_cast<HMODULE>(library);
 }
-
-FARPROC CDrawerRegistry::FindEntry(Kind kind, const CString& displayName, const char* entryName)
-{
-    HMODULE library = FindLibrary(kind, displayName);
-    return library ? GetProcAddress(library, entryName) : nullptr;
-}

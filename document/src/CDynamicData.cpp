@@ -1,6 +1,7 @@
 #include "CDynamicData.h"
 #include "CArchive.h"
 
+#include <cstring>
 #include <vector>
 
 IMPLEMENT_SERIAL(CDynamicData, CObject, 1)
@@ -11,42 +12,47 @@ CDynamicData::CDynamicData(const CString& name, int itemId) : m_name(name), m_it
 
 CDynamicData::~CDynamicData() { RemoveAll(); }
 
-CDataCell* CDynamicData::GetCellAt(int position) const { return m_cells.At(position); }
+CDataCell CDynamicData::GetCellAt(int position) const
+{
+    if (position < 0 || position >= m_cells.GetCount()) return CDataCell();
+    return CDataCell(&m_cells, position);
+}
 
 BOOL CDynamicData::GetTextAt(int position, CString& text) const
 {
-    CDataCell* cell = m_cells.At(position);
-    if (!cell) return FALSE;
-    text = cell->m_text;
+    const char* bytes;
+    UINT length;
+    if (!m_cells.GetText(position, &bytes, &length)) return FALSE;
+    // Into the caller's string, reusing its block: a grid or a print run reads
+    // every cell through one string.
+    if (length == 0)
+        text.Empty();
+    else
+        std::memcpy(text.GetBufferSetLength(static_cast<int>(length)), bytes, length);
     return TRUE;
 }
 
-BOOL CDynamicData::GetKeyAt(int position, int* key) const
-{
-    CDataCell* cell = m_cells.At(position);
-    if (!cell) return FALSE;
-    *key = cell->m_key;
-    return TRUE;
-}
+BOOL CDynamicData::GetKeyAt(int position, int* key) const { return m_cells.GetKey(position, key) ? TRUE : FALSE; }
 
 BOOL CDynamicData::Add(const CString& text, int key)
 {
-    m_cells.Append(key)->m_text = text;
+    m_cells.Append(key, text.GetString(), static_cast<UINT>(text.GetLength()));
     return TRUE;
 }
 
 BOOL CDynamicData::SetTextByKey(int key, const CString& text)
 {
-    CDataCell* cell = m_cells.At(m_cells.FindKey(key));
-    if (!cell) return FALSE;
-    cell->m_text = text;
+    int position = m_cells.FindKey(key);
+    if (position < 0) return FALSE;
+    m_cells.SetText(position, text.GetString(), static_cast<UINT>(text.GetLength()));
     return TRUE;
 }
 
-BOOL CDynamicData::RemoveByKey(int key)
+BOOL CDynamicData::RemoveByKey(int key) { return RemoveAt(m_cells.FindKey(key)); }
+
+BOOL CDynamicData::RemoveAt(int position)
 {
-    int position = m_cells.FindKey(key);
-    if (position < 0) return FALSE;
+    if (position < 0 || position >= m_cells.GetCount()) return FALSE;
     m_cells.RemoveAt(position);
     return TRUE;
 }
@@ -57,9 +63,9 @@ BOOL CDynamicData::CopyKeysFrom(const CDynamicData* other)
 {
     std::vector<int> keys;
     keys.reserve(other->GetCount());
-    for (int i = 0; i < other->GetCount(); ++i) keys.push_back(other->m_cells.At(i)->m_key);
+    other->m_cells.ForEach([&keys](int key, const char*, UINT) { keys.push_back(key); });
     RemoveAll();
-    for (int key : keys) m_cells.Append(key);
+    for (int key : keys) m_cells.Append(key, nullptr, 0);
     return TRUE;
 }
 
@@ -67,10 +73,11 @@ void CDynamicData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << m_name << m_itemId << m_cells.GetCount();
-        for (int i = 0; i < m_cells.GetCount(); ++i) {
-            const CDataCell* cell = m_cells.At(i);
-            ar << cell->m_key << cell->m_text;
-        }
+        // Block by block, each text straight from the column's storage.
+        m_cells.ForEach([&ar](int key, const char* bytes, UINT length) {
+            ar << key;
+            ar.WriteString(bytes, length);
+        });
     } else {
         int count = 0;
         ar >> m_name >> m_itemId >> count;
@@ -79,7 +86,8 @@ void CDynamicData::Serialize(CArchive& ar)
         for (int i = 0; i < count; ++i) {
             int key = 0;
             ar >> key;
-            ar >> m_cells.Append(key)->m_text;
+            UINT length = ar.ReadString([this](UINT n) { return m_cells.BeginAppend(n); });
+            m_cells.EndAppend(key, length);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <new>
 
 CPictureImage::CPictureImage() : m_picture(nullptr) {}
 
@@ -26,6 +27,24 @@ void CPictureImage::Free()
     }
 }
 
+namespace {
+
+// A movable block of length bytes for a stream; NULL when it cannot be had.
+HGLOBAL NewBlock(int length, void** bytes)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length));
+    if (!block)
+        return NULL;
+    *bytes = GlobalLock(block);
+    if (!*bytes) {
+        GlobalFree(block);
+        return NULL;
+    }
+    return block;
+}
+
+} // namespace
+
 BOOL CPictureImage::Load(const char* path)
 {
     Free();
@@ -37,17 +56,36 @@ BOOL CPictureImage::Load(const char* path)
         if (size == 0 || size > static_cast<ULONGLONG>(INT_MAX))
             return FALSE;
         int length = static_cast<int>(size);
-        std::unique_ptr<BYTE[]> buffer(new BYTE[length]);
+        // The file is read straight into the stream's block: one copy.
+        void* target = nullptr;
+        HGLOBAL block = NewBlock(length, &target);
+        if (!block)
+            return FALSE;
         int got = 0;
-        while (got < length) {
-            UINT n = file.Read(buffer.get() + got, static_cast<UINT>(length - got));
-            if (n == 0) break;
-            got += static_cast<int>(n);
+        try {
+            while (got < length) {
+                UINT n = file.Read(static_cast<BYTE*>(target) + got, static_cast<UINT>(length - got));
+                if (n == 0) break;
+                got += static_cast<int>(n);
+            }
+        } catch (...) {
+            GlobalUnlock(block);
+            GlobalFree(block);
+            throw;
         }
+        GlobalUnlock(block);
         file.Close();
-        if (got > 0)
-            LoadFromMemory(buffer.get(), got);
+        if (got <= 0) {
+            GlobalFree(block);
+            return FALSE;
+        }
+        Decode(block, got);
     } catch (const CFileException&) {
+        file.Abort();
+        Free();
+    } catch (const std::bad_alloc&) {
+        // A file too large to hold is a picture that cannot be loaded: the
+        // item shows its failure text, and no paint ends in an exception.
         file.Abort();
         Free();
     }
@@ -59,18 +97,17 @@ BOOL CPictureImage::LoadFromMemory(const void* bytes, int length)
     Free();
     if (!bytes || length <= 0)
         return FALSE;
-
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(length));
+    void* target = nullptr;
+    HGLOBAL block = NewBlock(length, &target);
     if (!block)
         return FALSE;
-    void* target = GlobalLock(block);
-    if (!target) {
-        GlobalFree(block);
-        return FALSE;
-    }
     std::memcpy(target, bytes, static_cast<size_t>(length));
     GlobalUnlock(block);
+    return Decode(block, length);
+}
 
+BOOL CPictureImage::Decode(HGLOBAL block, int length)
+{
     // The stream frees the block when it is released.
     IStream* stream = nullptr;
     if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream)) || !stream) {

@@ -19,6 +19,8 @@ CPictureItem::CPictureItem()
 CPictureItem::~CPictureItem()
 {
     delete m_picture;
+    for (CEarlierPicture& earlier : m_earlier)
+        delete earlier.picture;
 }
 
 int CPictureItem::GetInstanceCount() const { return g_pictureItemCount; }
@@ -41,6 +43,43 @@ void CPictureItem::CopyFrom(const CPictureItem* source)
     m_path = source->m_path;
 }
 
+BOOL CPictureItem::TakeEarlier(const CString& name, ULONGLONG size, const FILETIME& time, unsigned stamp)
+{
+    for (size_t i = 0; i < m_earlier.size(); ++i) {
+        CEarlierPicture& earlier = m_earlier[i];
+        if (earlier.name != name || earlier.stamp != stamp)
+            continue;
+        if (stamp == 0 && (earlier.size != size || CompareFileTime(&earlier.time, &time) != 0))
+            continue;
+        CEarlierPicture taken = earlier;
+        m_earlier.erase(m_earlier.begin() + static_cast<long>(i));
+        KeepCurrent();
+        delete m_picture;
+        m_picture = taken.picture;
+        m_cached = TRUE;
+        m_cachedName = taken.name;
+        m_cachedSize = taken.size;
+        m_cachedTime = taken.time;
+        m_cachedStamp = taken.stamp;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CPictureItem::KeepCurrent()
+{
+    if (!m_cached || !m_picture->HasPicture())
+        return;
+    CEarlierPicture kept = {m_picture, m_cachedName, m_cachedSize, m_cachedTime, m_cachedStamp};
+    m_earlier.insert(m_earlier.begin(), kept);
+    if (static_cast<int>(m_earlier.size()) > kEarlierPictures) {
+        delete m_earlier.back().picture;
+        m_earlier.pop_back();
+    }
+    m_picture = new CPictureImage;
+    m_cached = FALSE;
+}
+
 BOOL CPictureItem::LoadPicture(const CString& name)
 {
     if (CResourceManager::IsEmbeddedName(name)) {
@@ -48,6 +87,9 @@ BOOL CPictureItem::LoadPicture(const CString& name)
         const CResourceEntry* entry = doc ? doc->m_resources.FindEntry(name) : nullptr;
         if (m_cached && entry && entry->m_stamp == m_cachedStamp && m_cachedName == name)
             return TRUE;
+        if (entry && TakeEarlier(name, 0, FILETIME(), entry->m_stamp))
+            return TRUE;
+        KeepCurrent();
         m_cached = FALSE;
         // An absent name loads no bytes, which leaves no picture.
         BOOL ok = entry ? m_picture->LoadFromMemory(entry->m_data, entry->m_length)
@@ -67,6 +109,9 @@ BOOL CPictureItem::LoadPicture(const CString& name)
     if (m_cached && known && m_cachedStamp == 0 && m_cachedName == name && status.m_size == m_cachedSize &&
         CompareFileTime(&status.m_mtime, &m_cachedTime) == 0)
         return TRUE;
+    if (known && TakeEarlier(name, status.m_size, status.m_mtime, 0))
+        return TRUE;
+    KeepCurrent();
     m_cached = FALSE;
     BOOL ok = m_picture->Load(name);
     if (ok && known) {

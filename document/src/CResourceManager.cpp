@@ -116,6 +116,8 @@ void CResourceManager::Serialize(CArchive& ar)
     // bytes the file still holds before anything is allocated.
     int count = 0;
     ar >> count;
+    if (count < 0)
+        count = 0;   // entries are read only for a count above 0
     ar.CheckCount(count, 5);   // each entry: at least a 1-byte name prefix and a 4-byte length
     std::vector<std::unique_ptr<CResourceEntry>> read;
     read.reserve(static_cast<size_t>(count));

@@ -35,8 +35,8 @@ void CShapeItem::Serialize(CArchive& ar)
 void CShapeItem::ResolveDrawer()
 {
     if (!m_pfnDraw)
-        m_pfnDraw = reinterpret_cast<PFN_ShapeDraw>(reinterpret_cast<void*>(
-            CDrawerRegistry::FindEntry(CDrawerRegistry::SHAPE, m_pluginName, PLUGIN_ENTRY_SHAPE_DRAW)));
+        m_pfnDraw = CDrawerRegistry::FindEntry<PFN_ShapeDraw>(CDrawerRegistry::SHAPE, m_pluginName,
+                                                              PLUGIN_ENTRY_SHAPE_DRAW);
 }
 
 void CShapeItem::Draw(CDC* dc, CRect origin, double zoom, const char*)
@@ -51,10 +51,10 @@ void CShapeItem::Draw(CDC* dc, CRect origin, double zoom, const char*)
 
 int CShapeItem::OpenPluginSettings()
 {
-    FARPROC entry = CDrawerRegistry::FindEntry(CDrawerRegistry::SHAPE, m_pluginName,
-                                               PLUGIN_ENTRY_SHAPE_SETTING);
-    if (!entry)
+    PFN_ShapeSetting setting =
+        CDrawerRegistry::FindEntry<PFN_ShapeSetting>(CDrawerRegistry::SHAPE, m_pluginName, PLUGIN_ENTRY_SHAPE_SETTING);
+    if (!setting)
         return 0;
-    reinterpret_cast<PFN_ShapeSetting>(reinterpret_cast<void*>(entry))(&m_settings);
+    setting(&m_settings);
     return -1;
 }

@@ -30,8 +30,8 @@ int CShapeItem::OnPropertyChanged(COptionTreeRow* row)
     if (label == "绘制引擎") {
         m_pluginName = CDrawerPropertyRows::ChosenEngine(row);
         if (CDrawerRegistry::FindLibrary(CDrawerRegistry::SHAPE, m_pluginName) != NULL)
-            m_pfnDraw = reinterpret_cast<PFN_ShapeDraw>(reinterpret_cast<void*>(CDrawerRegistry::FindEntry(
-                CDrawerRegistry::SHAPE, m_pluginName, PLUGIN_ENTRY_SHAPE_DRAW)));
+            m_pfnDraw = CDrawerRegistry::FindEntry<PFN_ShapeDraw>(CDrawerRegistry::SHAPE, m_pluginName,
+                                                                  PLUGIN_ENTRY_SHAPE_DRAW);
         return 0;
     }
     if (label == "绘制属性")

@@ -5,6 +5,7 @@
 #include "COptionTreeComboRow.h"
 #include "COptionTreeEditRow.h"
 #include "COptionTreeFontRow.h"
+#include "CScreenMapping.h"
 
 #include <cstring>
 
@@ -65,6 +66,7 @@ CTextItem::CTextItem()
     : m_textColor(RGB(0, 0, 0)), m_backColor(RGB(255, 255, 255)), m_vAlign(0), m_hAlign(0), m_points(0)
 {
     std::memset(&m_logFont, 0, sizeof(m_logFont));
+    std::memset(&m_fontMade, 0, sizeof(m_fontMade));
     m_kind = ITEM_KIND_TEXT;
     m_dataSource = DATA_SOURCE_STATIC;
     ++g_textItemCount;
@@ -130,18 +132,30 @@ void CTextItem::Serialize(CArchive& ar)
     }
 }
 
+LONG CTextItem::FontHeight(int points, bool screen, int pixelsPerInch, BOOL design)
+{
+    // On the screen the text is sized by the screen mapping, as its frame and
+    // its label are, so what fits on paper fits on the screen.
+    LONG height = -(screen ? CScreenMapping::PointsToPixels(points) : MulDiv(points, pixelsPerInch, 72));
+    if (design) height = static_cast<LONG>(height * g_zoomFactor);
+    return height;
+}
+
 void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
 {
     CDrawItem::Draw(dc, origin, zoom, nullptr);
 
     UINT format = FormatFlags(m_hAlign, m_vAlign);
-    m_font.DeleteObject();
 
-    // The size in points becomes a character height in the context's pixels;
-    // the design view scales it with its zoom.
     LOGFONTA font = m_logFont;
-    font.lfHeight = -MulDiv(m_points, dc->GetDeviceCaps(LOGPIXELSY), 72);
-    if (m_designMode) font.lfHeight = static_cast<LONG>(font.lfHeight * g_zoomFactor);
+    font.lfHeight = FontHeight(m_points, CScreenMapping::IsScreen(dc), dc->GetDeviceCaps(LOGPIXELSY), m_designMode);
+    // A print run draws the item once a label with the same description and
+    // height: the font of the last draw serves again.
+    if (!m_font.GetSafeHandle() || std::memcmp(&font, &m_fontMade, sizeof(font)) != 0) {
+        m_font.DeleteObject();
+        if (m_font.CreateFontIndirect(&font))
+            m_fontMade = font;
+    }
 
     CRect rect = m_drawRect;
     dc->LPtoDP(&rect);
@@ -153,7 +167,7 @@ void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
     dc->SetMapMode(MM_TEXT);
     dc->SetWindowOrg(0, 0);
     dc->SetViewportOrg(0, 0);
-    if (m_font.CreateFontIndirect(&font)) dc->SelectObject(&m_font);
+    if (m_font.GetSafeHandle()) dc->SelectObject(&m_font);
     dc->SetTextColor(m_textColor);
     if (m_transparent) dc->SetBkMode(TRANSPARENT);
 
@@ -161,6 +175,8 @@ void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
     CString text = data ? CString(data) : m_text;
     dc->DrawText(text, &rect, format);
     dc->RestoreDC(saved);
+    // Opaque text cells cover the frame's edge: the frame goes over them.
+    if (!m_transparent) DrawFrame(dc, FALSE);
 }
 
 void CTextItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
@@ -177,8 +193,10 @@ void CTextItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
 
         COptionTreeFontRow* font =
             tree->AppendNewRow<COptionTreeFontRow>(category, "文字属性", "选择文字字体,字号,颜色等属性");
-        if (font != NULL && font->CreateFontRow(m_logFont, 0xFF0000, 1024))
+        if (font != NULL && font->CreateFontRow(m_logFont, 0xFF0000, 1024)) {
             font->SetTextColor(m_textColor);
+            font->SetPointSize(m_points);   // the size the item draws with
+        }
 
         COptionTreeComboRow* hAlign =
             tree->AppendNewRow<COptionTreeComboRow>(category, "水平对齐", "设置文本水平对其方式");

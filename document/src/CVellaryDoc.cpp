@@ -12,7 +12,7 @@
 #include "CBarCodeItem.h"
 #include "CShapeItem.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CVellaryDoc, CDocument)
@@ -263,9 +263,18 @@ BOOL CVellaryDoc::DeleteRecord(int key)
 {
     // A record is deleted from every column or from none: a column without the
     // key would otherwise leave the columns out of step.
-    for (CDynamicData* column : m_columns)
-        if (!column->HasKey(key)) return FALSE;
-    for (CDynamicData* column : m_columns) column->RemoveByKey(key);
+    // Each column's cell is found once; nothing is deleted until all are found.
+    const size_t columns = m_columns.size();
+    int found[32];
+    std::vector<int> more;
+    int* positions = found;
+    if (columns > 32) {
+        more.resize(columns);
+        positions = more.data();
+    }
+    for (size_t i = 0; i < columns; ++i)
+        if ((positions[i] = m_columns[i]->FindKey(key)) < 0) return FALSE;
+    for (size_t i = 0; i < columns; ++i) m_columns[i]->RemoveAt(positions[i]);
     if (m_recordCount > 0) --m_recordCount;
     return TRUE;
 }
@@ -295,10 +304,18 @@ bool IsEmbeddedName(const CString& name) { return CResourceManager::IsEmbeddedNa
 
 // The store takes the file a name points at, and the name takes its
 // "resource://" form. A file that cannot be read gives no entry (the store
-// reports it) and keeps its name, so the item still finds the file later.
-void Embed(CResourceManager& store, CString& name)
+// reports it, once per save: failed remembers it) and keeps its name, so the
+// item still finds the file later. True when the name now names the copy.
+bool Embed(CResourceManager& store, CString& name, CMapStringToPtr& failed)
 {
-    if (store.AddResource(name)) name = CString(CResourceManager::kPrefix) + name;
+    void* seen = nullptr;
+    if (failed.Lookup(name, seen)) return false;
+    if (!store.AddResource(name)) {
+        failed.SetAt(name, nullptr);
+        return false;
+    }
+    name = CString(CResourceManager::kPrefix) + name;
+    return true;
 }
 
 // The file's name (without its folder) ends in the three bytes "vlp".
@@ -309,17 +326,20 @@ bool IsPackedName(const CString& fileName)
 }
 } // namespace
 
-void CVellaryDoc::EmbedPictures(CPictureItem* item)
+void CVellaryDoc::EmbedPictures(CPictureItem* item, CMapStringToPtr& failed)
 {
     if (IsEmbeddedName(item->m_path)) return;
-    if (!item->m_path.IsEmpty()) Embed(m_resources, item->m_path);
+    if (!item->m_path.IsEmpty()) Embed(m_resources, item->m_path, failed);
     if (item->m_dataSource != DATA_SOURCE_TABLE) return;
     CDynamicData* column = FindDataColumn(item->m_name, item->m_id);
-    for (int i = 0; i < GetRecordCount(); ++i) {
-        CString text;
-        if (!GetDataCell(item->m_name, item->m_id, i, text)) continue;
+    if (!column) return;
+    // Positions past the column's cells have no text (the record count comes
+    // from the file and may be larger).
+    const int cells = std::min(GetRecordCount(), column->GetCount());
+    for (int i = 0; i < cells; ++i) {
+        CString text = column->GetCellAt(i).GetText();
         if (text.IsEmpty() || IsEmbeddedName(text)) continue;
-        Embed(m_resources, column->GetCellAt(i)->m_text);
+        if (Embed(m_resources, text, failed)) column->GetCellAt(i).SetText(text);
     }
 }
 
@@ -327,29 +347,32 @@ void CVellaryDoc::Serialize(CArchive& ar)
 {
     m_packed = IsPackedName(ar.GetFile()->GetFileName());
     if (ar.IsStoring()) {
+        CMapStringToPtr failed;   // pictures that could not be read: asked about once per save
         ar << static_cast<int>(m_items.GetCount());
         for (POSITION pos = m_items.GetHeadPosition(); pos;) {
             CDrawItem* item = m_items.GetNext(pos);
             ar << item->m_kind;
-            if (m_packed && item->m_kind == ITEM_KIND_PICTURE) EmbedPictures(static_cast<CPictureItem*>(item));
+            if (m_packed && item->m_kind == ITEM_KIND_PICTURE)
+                EmbedPictures(static_cast<CPictureItem*>(item), failed);
             item->Serialize(ar);
         }
         ar << static_cast<int>(m_columns.size());
         for (CDynamicData* column : m_columns) column->Serialize(ar);
         ar << m_recordCount << m_zoom << m_labelWidth << m_labelHeight;
         if (m_packed && !m_backgroundPath.IsEmpty() && !IsEmbeddedName(m_backgroundPath))
-            Embed(m_resources, m_backgroundPath);
+            Embed(m_resources, m_backgroundPath, failed);
         ar << m_backgroundPath;
         if (m_packed) m_resources.Serialize(ar);
         UpdateAllViews(nullptr);
         return;
     }
 
+    // Items and columns are read one by one (nothing is set aside from a
+    // count), so a count is taken as the file gives it: a negative one reads
+    // none, and a count larger than the file ends with the file.
     ClearContents();
     int itemCount = 0;
     ar >> itemCount;
-    // An item record takes at least its tag, an empty name and the 52-byte common part.
-    ar.CheckCount(itemCount, 4 + 1 + 52);
     for (int i = 0; i < itemCount; ++i) {
         int kind = 0;
         ar >> kind;
@@ -360,8 +383,6 @@ void CVellaryDoc::Serialize(CArchive& ar)
     }
     int columnCount = 0;
     ar >> columnCount;
-    // A column block takes at least an empty name, the item ID and the cell count.
-    ar.CheckCount(columnCount, 1 + 4 + 4);
     for (int i = 0; i < columnCount; ++i) {
         CDynamicData* column = new CDynamicData;
         m_columns.push_back(column);   // owned at once, so a failed read frees it
@@ -371,9 +392,9 @@ void CVellaryDoc::Serialize(CArchive& ar)
     double zoom = 1.0;
     int width = 0, height = 0, records = 0;
     ar >> records >> zoom >> width >> height >> m_backgroundPath;
-    // Nothing later may divide by a zoom that is not a positive finite number,
-    // nor lay out a label of no size or count negative records.
-    m_zoom = (std::isfinite(zoom) && zoom > 0) ? zoom : 1.0;
+    // Nothing later may scale by a zoom outside the sane range, nor lay out a
+    // label of no size or count negative records.
+    m_zoom = SaneZoom(zoom);
     m_labelWidth = width > 0 ? width : kDefaultLabelWidth;
     m_labelHeight = height > 0 ? height : kDefaultLabelHeight;
     m_recordCount = records > 0 ? records : 0;

@@ -12,7 +12,10 @@
 //
 // A loading archive throws CArchiveException(endOfFile) when the file ends
 // before a number, a string or a ReadExact run does, and checks every string
-// length against the bytes that remain before it allocates anything. A
+// length against the bytes that remain before it allocates anything; it learns
+// the file's length once and counts what it reads, so that check costs no
+// system call. Numbers, string prefixes and byte runs that fit the buffer are
+// copied inline; only a refill or a write-out leaves the header. A
 // storing archive writes nothing to the file until its buffer fills or Flush
 // or Close is called; call Close to see write errors (the destructor flushes
 // too, but can only swallow them).
@@ -20,11 +23,15 @@
 
 #include "CString.h"
 
+#include <cstring>
+
 class CFile;
 
 class FX_API CArchive {
 public:
     enum Mode { store = 0, load = 1 };
+    // The buffer a document's file goes through: one system call per MiB.
+    static const int kFileBufferSize = 1 << 20;
 
     CArchive(CFile* file, UINT mode, int bufSize = 4096, void* buf = NULL);
     ~CArchive();
@@ -42,8 +49,65 @@ public:
     // Reads up to count bytes; fewer only at the end of the file.
     UINT Read(void* buffer, UINT count);
     // Reads exactly count bytes or throws CArchiveException(endOfFile).
-    void ReadExact(void* buffer, UINT count);
-    void Write(const void* buffer, UINT count);
+    void ReadExact(void* buffer, UINT count)
+    {
+        if (m_bLoading && (UINT)(m_lpBufMax - m_lpBufCur) >= count) {
+            if (count) std::memcpy(buffer, m_lpBufCur, count);
+            m_lpBufCur += count;
+            return;
+        }
+        ReadExactSlow(buffer, count);
+    }
+    void Write(const void* buffer, UINT count)
+    {
+        if (!m_bLoading && (UINT)(m_lpBufMax - m_lpBufCur) >= count) {
+            if (count) std::memcpy(m_lpBufCur, buffer, count);
+            m_lpBufCur += count;
+            return;
+        }
+        WriteSlow(buffer, count);
+    }
+
+    // A string of length bytes, with its length prefix.
+    void WriteString(const char* bytes, UINT length)
+    {
+        if (!m_bLoading && length < 255 && (UINT)(m_lpBufMax - m_lpBufCur) > length) {
+            *m_lpBufCur++ = (BYTE)length;
+            if (length) std::memcpy(m_lpBufCur, bytes, length);
+            m_lpBufCur += length;
+            return;
+        }
+        WriteStringSlow(bytes, length);
+    }
+    // Loading: reads a string's length prefix, checked against the bytes
+    // left. TRUE: length bytes of code page 936 text follow. FALSE: a UTF-16
+    // string of length characters follows (read it with ReadWideText).
+    BOOL ReadStringPrefix(UINT& length);
+    CString ReadWideText(UINT characters);
+    // Loading: reads a string into the room that reserve(n) gives for its n
+    // bytes, and returns n; a UTF-16 string arrives converted. For a reader
+    // that keeps texts in storage of its own, without a CString per text.
+    template <class Reserve> UINT ReadString(Reserve reserve)
+    {
+        UINT available = (UINT)(m_lpBufMax - m_lpBufCur);
+        if (m_bLoading && available > 0 && *m_lpBufCur < 0xFF && *m_lpBufCur < available) {
+            UINT n = *m_lpBufCur++;
+            if (n) std::memcpy(reserve(n), m_lpBufCur, n);
+            m_lpBufCur += n;
+            return n;
+        }
+        UINT n = 0;
+        if (ReadStringPrefix(n)) {
+            char* room = reserve(n);
+            if (n) ReadExact(room, n);
+            return n;
+        }
+        CString text = ReadWideText(n);
+        n = (UINT)text.GetLength();
+        char* room = reserve(n);
+        if (n) std::memcpy(room, text.GetString(), n);
+        return n;
+    }
 
     // Loading: bytes between the reading position and the end of the file.
     // Storing: 0.
@@ -57,47 +121,85 @@ public:
     // Throws CArchiveException(cause) naming the archive's file.
     [[noreturn]] void ThrowException(int cause) const;
 
-    CArchive& operator<<(BYTE value);
-    CArchive& operator<<(WORD value);
-    CArchive& operator<<(short value);
-    CArchive& operator<<(int value);
-    CArchive& operator<<(LONG value);
-    CArchive& operator<<(DWORD value);
-    CArchive& operator<<(UINT value);
-    CArchive& operator<<(float value);
-    CArchive& operator<<(double value);
-    CArchive& operator<<(const CString& value);
-    CArchive& operator<<(const char* value);
+    CArchive& operator<<(BYTE value) { return Put(&value, 1); }
+    CArchive& operator<<(WORD value) { return Put(&value, 2); }
+    CArchive& operator<<(short value) { return Put(&value, 2); }
+    CArchive& operator<<(int value) { return Put(&value, 4); }
+    CArchive& operator<<(LONG value) { return Put(&value, 4); }
+    CArchive& operator<<(DWORD value) { return Put(&value, 4); }
+    CArchive& operator<<(UINT value) { return Put(&value, 4); }
+    CArchive& operator<<(float value) { return Put(&value, 4); }
+    CArchive& operator<<(double value) { return Put(&value, 8); }
+    CArchive& operator<<(const CString& value)
+    {
+        WriteString(value.GetString(), (UINT)value.GetLength());
+        return *this;
+    }
+    CArchive& operator<<(const char* value)
+    {
+        WriteString(value ? value : "", value ? (UINT)std::strlen(value) : 0);
+        return *this;
+    }
 
-    CArchive& operator>>(BYTE& value);
-    CArchive& operator>>(WORD& value);
-    CArchive& operator>>(short& value);
-    CArchive& operator>>(int& value);
-    CArchive& operator>>(LONG& value);
-    CArchive& operator>>(DWORD& value);
-    CArchive& operator>>(UINT& value);
-    CArchive& operator>>(float& value);
-    CArchive& operator>>(double& value);
+    CArchive& operator>>(BYTE& value) { return Get(&value, 1); }
+    CArchive& operator>>(WORD& value) { return Get(&value, 2); }
+    CArchive& operator>>(short& value) { return Get(&value, 2); }
+    CArchive& operator>>(int& value) { return Get(&value, 4); }
+    CArchive& operator>>(LONG& value) { return Get(&value, 4); }
+    CArchive& operator>>(DWORD& value) { return Get(&value, 4); }
+    CArchive& operator>>(UINT& value) { return Get(&value, 4); }
+    CArchive& operator>>(float& value) { return Get(&value, 4); }
+    CArchive& operator>>(double& value) { return Get(&value, 8); }
     CArchive& operator>>(CString& value);
 
 private:
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
+    // The platform is little-endian, as the file format is: values are
+    // copied as they lie in memory.
+    CArchive& Put(const void* value, UINT size)
+    {
+        if (!m_bLoading && (UINT)(m_lpBufMax - m_lpBufCur) >= size) {
+            std::memcpy(m_lpBufCur, value, size);
+            m_lpBufCur += size;
+        } else {
+            WriteSlow(value, size);
+        }
+        return *this;
+    }
+    CArchive& Get(void* value, UINT size)
+    {
+        if (m_bLoading && (UINT)(m_lpBufMax - m_lpBufCur) >= size) {
+            std::memcpy(value, m_lpBufCur, size);
+            m_lpBufCur += size;
+        } else {
+            ReadExactSlow(value, size);
+        }
+        return *this;
+    }
+
     void CheckLoading() const;
     void CheckStoring() const;
-    void ReadNumber(void* value, UINT size);
-    void WriteNumber(const void* value, UINT size);
+    void ReadExactSlow(void* buffer, UINT count);
+    void WriteSlow(const void* buffer, UINT count);
+    void WriteStringSlow(const char* bytes, UINT length);
+    UINT ReadFromFile(void* buffer, UINT count);
     UINT FillBuffer();
     void WriteBuffer();
+    void Detach();
     DWORD ReadLength(bool allowWideMarker, bool& wide);
+    // Bytes left in the file and the buffer; fresh asks the file again.
+    ULONGLONG BytesLeft(bool fresh) const;
 
     CFile* m_pFile;
     BOOL m_bLoading;
     BYTE* m_lpBufStart;
     BYTE* m_lpBufCur;
-    BYTE* m_lpBufMax;            // loading: end of the valid bytes; storing: end of the buffer
+    BYTE* m_lpBufMax;            // loading: end of the valid bytes; storing: end of the buffer; detached: m_lpBufCur
     UINT m_nBufSize;
     BOOL m_bUserBuf;
     int m_nUncaught;             // exceptions in flight when the archive was made
+    mutable BOOL m_bKnowFileLeft;
+    mutable ULONGLONG m_nFileLeft;   // loading: bytes of the file after what was read from it
 };

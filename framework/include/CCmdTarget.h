@@ -53,6 +53,7 @@ enum AfxSig : UINT_PTR {
     AfxSigNotify_v,         // void (NMHDR*, LRESULT*)
     AfxSigNotify_b,         // BOOL (NMHDR*, LRESULT*)      reflected _EX entries
     AfxSigNotify_RANGE,     // void (UINT id, NMHDR*, LRESULT*)
+    AfxSigCmd_EX,           // BOOL (UINT id)               FALSE: routing goes on
     // Window messages (CWnd members)
     AfxSig_lwl,             // LRESULT (WPARAM, LPARAM)
     AfxSig_v,               // void ()
@@ -174,6 +175,16 @@ protected: \
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSigCmd_RANGE, \
       AfxMemberCast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn)) },
+
+// A command handler that may pass the command on: BOOL handler(UINT id)
+// answers FALSE to let the next command target see it.
+#define ON_COMMAND_EX(id, memberFxn) \
+    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSigCmd_EX, \
+      AfxMemberCast<AFX_PMSG>(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn)) },
+
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+    { WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSigCmd_EX, \
+      AfxMemberCast<AFX_PMSG>(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn)) },
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     { WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), AfxSigCmdUI, \

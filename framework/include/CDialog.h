@@ -2,10 +2,11 @@
 //
 // The template comes from the current resource module (AfxGetResourceHandle,
 // see CResourceScope) by id, or from memory (InitModalIndirect,
-// CreateIndirect). DoModal runs the class library's own modal loop: the
-// owner is disabled, and each message goes through the PreTranslateMessage
-// chain from its window up to the dialog, then IsDialogMessage, then
-// TranslateMessage/DispatchMessage, until EndDialog is called.
+// CreateIndirect). DoModal disables the owner and pumps the program's
+// messages through AfxPumpMessage, the application's own pump (the
+// PreTranslateMessage chain, in which the dialog's keys go to
+// IsDialogMessage, then TranslateMessage/DispatchMessage), until EndDialog
+// is called.
 #pragma once
 
 #include "CWnd.h"

@@ -14,6 +14,8 @@
 
 class CView;
 class CException;
+class CDocTemplate;
+class CFrameWnd;
 
 class FX_API CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
@@ -58,10 +60,25 @@ public:
     typedef void (*RecentFileSink)(const char* path);
     static void SetRecentFileSink(RecentFileSink sink);
 
+    // The template that made the document (NULL for a document made by hand).
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    // Asks whether to save a modified document ("是否保存对 ... 的更改?"):
+    // Yes saves (FALSE when the save fails or is cancelled), No goes on
+    // without saving, Cancel answers FALSE. An unmodified document: TRUE.
+    virtual BOOL SaveModified();
+    // Whether the frame may close: SaveModified.
+    virtual BOOL CanCloseFrame(CFrameWnd* frame);
+    // Closes the document: destroys the frames of its views, clears the
+    // contents, and deletes the document when m_bAutoDelete is set.
+    virtual void OnCloseDocument();
+    BOOL m_bAutoDelete;
+
     afx_msg void OnFileSave();
     afx_msg void OnFileSaveAs();
 
 protected:
+    friend class CDocTemplate;
+    CDocTemplate* m_pDocTemplate;
     CString m_strFilterName;
     CString m_strFilterExt;
     CString m_strTitle;

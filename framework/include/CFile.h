@@ -72,6 +72,9 @@ public:
     // The last part of a path (after the last '\\', '/' or ':'), found
     // character by character so a double-byte character is never split.
     static CString NameOfPath(const char* path);
+    // The full path of a file name (relative to the current folder); the
+    // name itself when it cannot be made full.
+    static CString FullPathOf(const char* path);
 
     HANDLE m_hFile;                                      // INVALID_HANDLE_VALUE when closed
 

@@ -32,6 +32,8 @@ class CFont;
 class CRgn;
 class CScrollBar;
 struct CCreateContext;
+class CFrameWnd;
+struct AFX_SIZEPARENTPARAMS;
 
 class FX_API CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -121,6 +123,23 @@ public:
     CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     CWnd* GetWindow(UINT nCmd) const;
     BOOL IsWindow() const { return ::IsWindow(m_hWnd); }
+    // The nearest frame window among the parents (NULL when there is none).
+    CFrameWnd* GetParentFrame() const;
+    // The child, or with bDeep any descendant, with the id (NULL when none).
+    CWnd* GetDescendantWindow(int nID, BOOL bDeep = TRUE) const;
+
+    // Frame layout (CSizeParentLayout.h): every child with an id from nIDFirst
+    // to nIDLast gets WM_SIZEPARENT and takes its strip of the client area
+    // (or of *lpRectClient); the child nIDLeftOver takes what is left.
+    // reposQuery only measures: *lpRectParam receives the free rectangle.
+    // reposExtra moves the left-over's edges inward by *lpRectParam.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = NULL, LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE);
+    // Moves hWnd to rect (parent coordinates) within a layout pass: through
+    // the pass's deferred positions, or at once when it has none. A window
+    // already there is left alone.
+    static void RepositionWindow(AFX_SIZEPARENTPARAMS* layout, HWND hWnd, LPCRECT rect);
 
     // Text (code page 936; lengths in bytes)
     void SetWindowText(const char* text);

@@ -1,8 +1,8 @@
 // CArchive: buffered little-endian reading and writing over a CFile.
 //
-// The buffer keeps per-value work to a memcpy: the file is reached only when
-// the buffer runs empty (loading) or full (storing), and runs of at least a
-// buffer's size go to the file directly.
+// The buffer keeps per-value work to a memcpy (inline, in the header): the
+// file is reached only when the buffer runs empty (loading) or full
+// (storing), and runs of at least a buffer's size go to the file directly.
 #include "CArchive.h"
 #include "CArchiveException.h"
 #include "CFile.h"
@@ -20,7 +20,8 @@ const UINT kMinBufferSize = 4096;
 
 CArchive::CArchive(CFile* file, UINT mode, int bufSize, void* buf)
     : m_pFile(file), m_bLoading((mode & load) != 0), m_lpBufStart(nullptr), m_lpBufCur(nullptr),
-      m_lpBufMax(nullptr), m_nBufSize(0), m_bUserBuf(FALSE), m_nUncaught(std::uncaught_exceptions())
+      m_lpBufMax(nullptr), m_nBufSize(0), m_bUserBuf(FALSE), m_nUncaught(std::uncaught_exceptions()),
+      m_bKnowFileLeft(FALSE), m_nFileLeft(0)
 {
     if (file == nullptr)
         throw CArchiveException(CArchiveException::genericException);
@@ -96,11 +97,21 @@ void CArchive::Flush()
     if (m_bLoading) {
         UINT unread = (UINT)(m_lpBufMax - m_lpBufCur);
         m_lpBufCur = m_lpBufMax = m_lpBufStart;
-        if (unread > 0)
+        if (unread > 0) {
             m_pFile->Seek(-(LONGLONG)unread, CFile::current);
+            m_nFileLeft += unread;
+        }
     } else {
         WriteBuffer();
     }
+}
+
+// A detached archive has no room and no bytes, so every inline path falls
+// through to a check that reports it.
+void CArchive::Detach()
+{
+    m_pFile = nullptr;
+    m_lpBufCur = m_lpBufMax = m_lpBufStart;
 }
 
 void CArchive::Close()
@@ -110,20 +121,22 @@ void CArchive::Close()
     try {
         Flush();
     } catch (...) {
-        m_pFile = nullptr;
+        Detach();
         throw;
     }
-    m_pFile = nullptr;
+    Detach();
 }
 
-void CArchive::Abort()
-{
-    m_pFile = nullptr;
-    m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = m_bLoading ? m_lpBufStart : m_lpBufStart + m_nBufSize;
-}
+void CArchive::Abort() { Detach(); }
 
 // ------------------------------------------------------------- raw bytes
+
+UINT CArchive::ReadFromFile(void* buffer, UINT count)
+{
+    UINT got = m_pFile->Read(buffer, count);
+    m_nFileLeft = m_nFileLeft > got ? m_nFileLeft - got : 0;
+    return got;
+}
 
 UINT CArchive::FillBuffer()
 {
@@ -133,7 +146,7 @@ UINT CArchive::FillBuffer()
     m_lpBufCur = m_lpBufStart;
     m_lpBufMax = m_lpBufStart + kept;
     while (m_lpBufMax < m_lpBufStart + m_nBufSize) {
-        UINT got = m_pFile->Read(m_lpBufMax, (UINT)(m_lpBufStart + m_nBufSize - m_lpBufMax));
+        UINT got = ReadFromFile(m_lpBufMax, (UINT)(m_lpBufStart + m_nBufSize - m_lpBufMax));
         if (got == 0)
             break;
         m_lpBufMax += got;
@@ -152,7 +165,7 @@ UINT CArchive::Read(void* buffer, UINT count)
             if (count >= m_nBufSize) {
                 // Large runs go straight into the caller's memory.
                 while (count > 0) {
-                    UINT got = m_pFile->Read(out + total, count);
+                    UINT got = ReadFromFile(out + total, count);
                     if (got == 0)
                         return total;
                     total += got;
@@ -173,13 +186,13 @@ UINT CArchive::Read(void* buffer, UINT count)
     return total;
 }
 
-void CArchive::ReadExact(void* buffer, UINT count)
+void CArchive::ReadExactSlow(void* buffer, UINT count)
 {
     if (Read(buffer, count) < count)
         ThrowException(CArchiveException::endOfFile);
 }
 
-void CArchive::Write(const void* buffer, UINT count)
+void CArchive::WriteSlow(const void* buffer, UINT count)
 {
     CheckStoring();
     const BYTE* in = static_cast<const BYTE*>(buffer);
@@ -204,15 +217,20 @@ void CArchive::Write(const void* buffer, UINT count)
 
 // ---------------------------------------------------------------- checks
 
-ULONGLONG CArchive::GetBytesRemaining() const
+ULONGLONG CArchive::BytesLeft(bool fresh) const
 {
     if (m_pFile == nullptr || !m_bLoading)
         return 0;
-    ULONGLONG length = m_pFile->GetLength();
-    ULONGLONG position = m_pFile->GetPosition();
-    ULONGLONG inFile = length > position ? length - position : 0;
-    return inFile + (ULONGLONG)(m_lpBufMax - m_lpBufCur);
+    if (fresh || !m_bKnowFileLeft) {
+        ULONGLONG length = m_pFile->GetLength();
+        ULONGLONG position = m_pFile->GetPosition();
+        m_nFileLeft = length > position ? length - position : 0;
+        m_bKnowFileLeft = TRUE;
+    }
+    return m_nFileLeft + (ULONGLONG)(m_lpBufMax - m_lpBufCur);
 }
+
+ULONGLONG CArchive::GetBytesRemaining() const { return BytesLeft(false); }
 
 void CArchive::CheckCount(LONGLONG count, ULONGLONG minBytesEach) const
 {
@@ -220,61 +238,16 @@ void CArchive::CheckCount(LONGLONG count, ULONGLONG minBytesEach) const
         ThrowException(CArchiveException::badIndex);
     if (!m_bLoading || count == 0 || minBytesEach == 0)
         return;
-    if ((ULONGLONG)count > GetBytesRemaining() / minBytesEach)
+    // The count kept is only a guide: before failing, the file is asked again.
+    if ((ULONGLONG)count > BytesLeft(false) / minBytesEach && (ULONGLONG)count > BytesLeft(true) / minBytesEach)
         ThrowException(CArchiveException::endOfFile);
 }
 
-// --------------------------------------------------------------- numbers
-// The platform is little-endian, as the file format is: values are copied
-// as they lie in memory.
-
-void CArchive::ReadNumber(void* value, UINT size)
-{
-    if ((UINT)(m_lpBufMax - m_lpBufCur) >= size && m_bLoading && m_pFile != nullptr) {
-        std::memcpy(value, m_lpBufCur, size);
-        m_lpBufCur += size;
-        return;
-    }
-    CheckLoading();
-    ReadExact(value, size);
-}
-
-void CArchive::WriteNumber(const void* value, UINT size)
-{
-    if ((UINT)(m_lpBufMax - m_lpBufCur) >= size && !m_bLoading && m_pFile != nullptr) {
-        std::memcpy(m_lpBufCur, value, size);
-        m_lpBufCur += size;
-        return;
-    }
-    Write(value, size);
-}
-
-CArchive& CArchive::operator<<(BYTE value) { WriteNumber(&value, 1); return *this; }
-CArchive& CArchive::operator<<(WORD value) { WriteNumber(&value, 2); return *this; }
-CArchive& CArchive::operator<<(short value) { WriteNumber(&value, 2); return *this; }
-CArchive& CArchive::operator<<(int value) { WriteNumber(&value, 4); return *this; }
-CArchive& CArchive::operator<<(LONG value) { WriteNumber(&value, 4); return *this; }
-CArchive& CArchive::operator<<(DWORD value) { WriteNumber(&value, 4); return *this; }
-CArchive& CArchive::operator<<(UINT value) { WriteNumber(&value, 4); return *this; }
-CArchive& CArchive::operator<<(float value) { WriteNumber(&value, 4); return *this; }
-CArchive& CArchive::operator<<(double value) { WriteNumber(&value, 8); return *this; }
-
-CArchive& CArchive::operator>>(BYTE& value) { ReadNumber(&value, 1); return *this; }
-CArchive& CArchive::operator>>(WORD& value) { ReadNumber(&value, 2); return *this; }
-CArchive& CArchive::operator>>(short& value) { ReadNumber(&value, 2); return *this; }
-CArchive& CArchive::operator>>(int& value) { ReadNumber(&value, 4); return *this; }
-CArchive& CArchive::operator>>(LONG& value) { ReadNumber(&value, 4); return *this; }
-CArchive& CArchive::operator>>(DWORD& value) { ReadNumber(&value, 4); return *this; }
-CArchive& CArchive::operator>>(UINT& value) { ReadNumber(&value, 4); return *this; }
-CArchive& CArchive::operator>>(float& value) { ReadNumber(&value, 4); return *this; }
-CArchive& CArchive::operator>>(double& value) { ReadNumber(&value, 8); return *this; }
-
 // --------------------------------------------------------------- strings
 
-CArchive& CArchive::operator<<(const CString& value)
+void CArchive::WriteStringSlow(const char* bytes, UINT n)
 {
     CheckStoring();
-    UINT n = (UINT)value.GetLength();
     BYTE prefix[7];
     UINT prefixLength;
     if (n < 255) {
@@ -291,13 +264,7 @@ CArchive& CArchive::operator<<(const CString& value)
         prefixLength = 7;
     }
     Write(prefix, prefixLength);
-    Write(value.GetString(), n);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(const char* value)
-{
-    return *this << CString(value);
+    Write(bytes, n);
 }
 
 DWORD CArchive::ReadLength(bool allowWideMarker, bool& wide)
@@ -320,40 +287,51 @@ DWORD CArchive::ReadLength(bool allowWideMarker, bool& wide)
     return second;
 }
 
-CArchive& CArchive::operator>>(CString& value)
+BOOL CArchive::ReadStringPrefix(UINT& length)
 {
     CheckLoading();
     bool wide = false;
     DWORD n = ReadLength(true, wide);
     ULONGLONG bytes = wide ? (ULONGLONG)n * 2 : (ULONGLONG)n;
-    UINT buffered = (UINT)(m_lpBufMax - m_lpBufCur);
-
-    // Check the length against what the file still holds before allocating.
-    if (bytes > buffered && bytes > GetBytesRemaining())
+    // Check the length against what the file still holds before anything
+    // is allocated for it.
+    if (bytes > (ULONGLONG)(m_lpBufMax - m_lpBufCur) && bytes > BytesLeft(false) && bytes > BytesLeft(true))
         ThrowException(CArchiveException::endOfFile);
     if (bytes > (ULONGLONG)(INT_MAX - 64))
         ThrowException(CArchiveException::badIndex);
+    length = n;
+    return wide ? FALSE : TRUE;
+}
 
-    if (!wide) {
-        if (n == 0) {
-            value.Empty();
-            return *this;
-        }
-        if (bytes <= buffered) {
-            // In place: reuses the string's block when it is large enough.
-            std::memcpy(value.GetBufferSetLength((int)n), m_lpBufCur, n);
-            m_lpBufCur += n;
-            return *this;
-        }
-        CString text;
-        char* data = text.GetBufferSetLength((int)n);
-        ReadExact(data, n);
-        value = std::move(text);
+CString CArchive::ReadWideText(UINT characters)
+{
+    std::wstring text((size_t)characters, L'\0');
+    if (characters > 0)
+        ReadExact(&text[0], characters * 2);
+    return CString::FromWide(text.c_str(), (int)characters);
+}
+
+CArchive& CArchive::operator>>(CString& value)
+{
+    UINT n = 0;
+    if (!ReadStringPrefix(n)) {
+        value = ReadWideText(n);
         return *this;
     }
-    std::wstring text((size_t)n, L'\0');
-    if (n > 0)
-        ReadExact(&text[0], (UINT)bytes);
-    value = CString::FromWide(text.c_str(), (int)n);
+    if (n == 0) {
+        value.Empty();
+        return *this;
+    }
+    if (n <= (UINT)(m_lpBufMax - m_lpBufCur)) {
+        // In place: reuses the string's block when it is large enough.
+        std::memcpy(value.GetBufferSetLength((int)n), m_lpBufCur, n);
+        m_lpBufCur += n;
+        return *this;
+    }
+    // Through a string of its own, so that a short file leaves value as it was.
+    CString text;
+    char* data = text.GetBufferSetLength((int)n);
+    ReadExact(data, n);
+    value = std::move(text);
     return *this;
 }

@@ -78,6 +78,8 @@ BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* target, UINT nID, int nCode, AFX_PMS
     case AfxSigCmd_RANGE:
         (target->*AfxMemberCast<void (CCmdTarget::*)(UINT)>(pfn))(nID);
         return TRUE;
+    case AfxSigCmd_EX:
+        return (target->*AfxMemberCast<BOOL (CCmdTarget::*)(UINT)>(pfn))(nID);
     case AfxSigCmdUI: {
         CCmdUI* cmdUI = static_cast<CCmdUI*>(pExtra);
         cmdUI->m_bContinueRouting = FALSE;

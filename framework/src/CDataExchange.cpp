@@ -51,6 +51,10 @@ namespace {
 
 void SetControlText(HWND hWnd, const char* text)
 {
+    // The same text again would put an edit's caret back to its start while
+    // the user types.
+    if (CWin32Text::WindowText(hWnd).Compare(text) == 0)
+        return;
     std::wstring wide = CString(text).ToWide();
     ::SetWindowTextW(hWnd, wide.c_str());
 }

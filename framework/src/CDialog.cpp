@@ -142,22 +142,16 @@ INT_PTR CDialog::DoModal()
 
 void CDialog::RunModalLoop()
 {
-    MSG msg;
+    // The program's own pump: the PreTranslateMessage chain (this dialog's
+    // keyboard navigation included), then TranslateMessage and DispatchMessage.
+    MSG msg = {};
     while (m_bContinueModal && m_hWnd != NULL) {
-        BOOL got = ::GetMessageW(&msg, NULL, 0, 0);
-        if (got == -1)
-            break;
-        if (got == 0) {
+        if (!AfxPumpMessage(&msg)) {
             // WM_QUIT ends the dialog and stays for the loop outside.
-            ::PostQuitMessage((int)msg.wParam);
+            if (msg.message == WM_QUIT)
+                ::PostQuitMessage((int)msg.wParam);
             break;
         }
-        if (CWnd::WalkPreTranslateTree(m_hWnd, &msg))
-            continue;
-        if (m_hWnd != NULL && ::IsDialogMessageW(m_hWnd, &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
     }
     m_bContinueModal = false;
 }

@@ -7,6 +7,12 @@
 #include "AfxMessageBox.h"
 #include "CFileDialog.h"
 #include "FrameworkIds.h"
+#include "CDocTemplate.h"
+#include "CFrameWnd.h"
+#include "CMemoryException.h"
+
+#include <functional>
+#include <new>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -23,17 +29,48 @@ CString FolderOf(const CString& path)
 {
     return path.Left(path.GetLength() - CFile::NameOfPath(path).GetLength());
 }
+
+// Runs one archive pass. Every failure, not only the class library's own
+// exceptions (an allocation failure for a huge picture or string, any other
+// C++ exception), goes to failed as a reportable exception; FALSE then.
+BOOL RunArchivePass(const std::function<void()>& pass, const std::function<void(const CException*)>& failed)
+{
+    try {
+        pass();
+        return TRUE;
+    } catch (const CException& e) {
+        failed(&e);
+    } catch (const std::bad_alloc&) {
+        CMemoryException e;
+        failed(&e);
+    } catch (...) {
+        CException e;
+        failed(&e);
+    }
+    return FALSE;
+}
 } // namespace
 
-CDocument::CDocument() : m_bModified(FALSE) {}
+CDocument::CDocument() : m_bAutoDelete(TRUE), m_pDocTemplate(nullptr), m_bModified(FALSE) {}
 
 CDocument::~CDocument()
 {
     POSITION pos = m_viewList.GetHeadPosition();
     while (pos) static_cast<CView*>(m_viewList.GetNext(pos))->m_pDocument = nullptr;
+    if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::SetTitle(const char* title) { m_strTitle = title; }
+void CDocument::SetTitle(const char* title)
+{
+    m_strTitle = title;
+    // The frames that show the document carry its title in their own.
+    POSITION pos = m_viewList.GetHeadPosition();
+    while (pos) {
+        CView* view = static_cast<CView*>(m_viewList.GetNext(pos));
+        CFrameWnd* frame = view->GetSafeHwnd() ? view->GetParentFrame() : nullptr;
+        if (frame) frame->OnUpdateFrameTitle(TRUE);
+    }
+}
 
 void CDocument::SetPathName(const char* path, BOOL addToMRU)
 {
@@ -96,17 +133,19 @@ BOOL CDocument::OnOpenDocument(const char* path)
     }
     DeleteContents();
     SetModifiedFlag(TRUE);    // a half-read document is not the file's content
-    try {
-        CArchive ar(&file, CArchive::load);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        DeleteContents();
-        ReportSaveLoadException(path, &e, FALSE);
-        return FALSE;
-    }
+    BOOL read = RunArchivePass(
+        [&] {
+            CArchive ar(&file, CArchive::load, CArchive::kFileBufferSize);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        },
+        [&](const CException* e) {
+            file.Abort();
+            DeleteContents();
+            ReportSaveLoadException(path, e, FALSE);
+        });
+    if (!read) return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -117,6 +156,26 @@ BOOL CDocument::OnSaveDocument(const char* path)
     // target in one step. The archive reports the target's name, so a
     // Serialize that looks at the file name sees the name the user chose.
     CString target(path);
+    // A file that exists but may not be written (read-only, denied) is never
+    // replaced: the save fails with the error a direct open would give. The
+    // read-only attribute is looked at itself, because a privileged user may
+    // open such a file for writing where others may not.
+    std::wstring wideTarget = target.ToWide();
+    DWORD attributes = GetFileAttributesW(wideTarget.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        CFileException denied(CFileException::accessDenied, ERROR_ACCESS_DENIED, target);
+        ReportSaveLoadException(path, &denied, TRUE);
+        return FALSE;
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        CFile probe;
+        CFileException probeError;
+        if (!probe.Open(target, CFile::modeWrite | CFile::shareDenyNone, &probeError)) {
+            ReportSaveLoadException(path, &probeError, TRUE);
+            return FALSE;
+        }
+        probe.Close();
+    }
     CString folder = FolderOf(target);
     std::wstring wideFolder = (folder.IsEmpty() ? CString(".") : folder).ToWide();
     wchar_t tempName[MAX_PATH + 16];
@@ -136,18 +195,19 @@ BOOL CDocument::OnSaveDocument(const char* path)
         return FALSE;
     }
     file.SetFilePath(target);
-    try {
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (const CException& e) {
-        file.Abort();
-        DeleteFileW(tempName);
-        ReportSaveLoadException(path, &e, TRUE);
-        return FALSE;
-    }
-    std::wstring wideTarget = target.ToWide();
+    BOOL written = RunArchivePass(
+        [&] {
+            CArchive ar(&file, CArchive::store, CArchive::kFileBufferSize);
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        },
+        [&](const CException* e) {
+            file.Abort();
+            DeleteFileW(tempName);
+            ReportSaveLoadException(path, e, TRUE);
+        });
+    if (!written) return FALSE;
     if (!MoveFileExW(tempName, wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DWORD error = GetLastError();
         DeleteFileW(tempName);
@@ -211,4 +271,43 @@ void CDocument::ReportSaveLoadException(const char* path, const CException* e, B
         }
     }
     AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified()) return TRUE;
+    CString name = m_strPathName.IsEmpty() ? m_strTitle : CFile::NameOfPath(m_strPathName);
+    CString prompt;
+    prompt.Format("是否保存对 %s 的更改?", (const char*)name);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return TRUE;
+    }
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+
+void CDocument::OnCloseDocument()
+{
+    // The frames go first; the views leave the list as their windows go.
+    BOOL autoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE;
+    while (!m_viewList.IsEmpty()) {
+        CView* view = static_cast<CView*>(m_viewList.GetHead());
+        CFrameWnd* frame = view->GetSafeHwnd() ? view->GetParentFrame() : nullptr;
+        if (frame) {
+            frame->DestroyWindow();
+        } else {
+            RemoveView(view);
+        }
+        // A view whose frame stayed (it was not the frame's child) leaves anyway.
+        if (!m_viewList.IsEmpty() && m_viewList.GetHead() == view) RemoveView(view);
+    }
+    m_bAutoDelete = autoDelete;
+    DeleteContents();
+    if (m_bAutoDelete) delete this;
 }

@@ -213,6 +213,17 @@ CString CFile::NameOfPath(const char* path)
     return text.Mid(start);
 }
 
+CString CFile::FullPathOf(const char* path)
+{
+    std::wstring wide = CString(path).ToWide();
+    DWORD length = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return CString(path);
+    std::wstring full(length, L'\0');
+    length = ::GetFullPathNameW(wide.c_str(), length, &full[0], nullptr);
+    if (length == 0 || length >= full.size()) return CString(path);
+    return CString::FromWide(full.c_str(), (int)length);
+}
+
 CString CFile::GetFileName() const { return NameOfPath(m_strFileName); }
 CString CFile::GetFilePath() const { return m_strFileName; }
 

@@ -9,9 +9,9 @@
 // AppendRow, SetLabel, SetDescription, the kind's Create..Row, and the initial
 // value when that gave 1), ExpandAll, unlock and update the window.
 //
-// When a row's value is committed (Enter in an edit, the focus moving to
-// another window inside the tree after an edit, a confirmed dialog, a click
-// on a notifying link), the tree sends WM_NOTIFY (wParam = its control id,
+// When a row's value is committed (Enter or Tab in an edit, the focus leaving
+// an edit for any other window, a confirmed dialog, a click on a notifying
+// link), the tree sends WM_NOTIFY (wParam = its control id,
 // lParam = NMOPTIONTREE*) with code OT_NOTIFY_VALUE_COMMITTED to its notify
 // target, synchronously, once per commit; only while notifications are on
 // (OT_OPTION_NOTIFY, switched by SetNotifyTarget) and the target is a window.

@@ -3,8 +3,9 @@
 // box while the row is edited: a click inside the box (or Space) toggles it.
 //
 // The value is committed (OT_NOTIFY_VALUE_COMMITTED) when the box was toggled
-// and the focus then moves to another window inside the tree. Enter leaves the
-// editor (and so commits a toggled box); Escape leaves it and restores the
+// and the focus then moves to any other window. Enter leaves the editor (and
+// so commits a toggled box); Tab and Shift+Tab do too and move to the next or
+// previous editable row; Escape leaves it and restores the
 // state from before the editing.
 #pragma once
 
@@ -45,6 +46,7 @@ public:
     void OnValueClick(CPoint pt, const RECT& valueCell) override;
     void CancelEditing() override;
     void PlaceEditor(const RECT& valueCell) override;
+    BOOL EditsInPlace() const override { return TRUE; }
 
     // The box inside a value cell (also where a click toggles it).
     CRect GetBoxRect(const RECT& valueCell) const;
@@ -61,7 +63,9 @@ protected:
 
 private:
     void Toggle();
-    void Finish(BOOL commit);
+    // Closes the editor (committing a toggled box when commit); FALSE when
+    // the row has left its tree meanwhile.
+    BOOL Finish(BOOL commit);
     void Draw(CDC* dc, const RECT& cell, BOOL focused);
 
     DWORD m_options;

@@ -4,8 +4,9 @@
 // text (GetWindowText).
 //
 // The value is committed (OT_NOTIFY_VALUE_COMMITTED) when the focus moves
-// from the list to another window inside the tree. Enter leaves the list
-// (and so commits); Escape leaves it and restores the selection from before
+// from the list to any other window. Enter leaves the list (and so commits);
+// Tab and Shift+Tab commit and move to the next or previous editable row;
+// Escape leaves it and restores the selection from before
 // the editing.
 #pragma once
 
@@ -35,6 +36,7 @@ public:
     void OnValueClick(CPoint pt, const RECT& valueCell) override;
     void CancelEditing() override;
     void PlaceEditor(const RECT& valueCell) override;
+    BOOL EditsInPlace() const override { return TRUE; }
 
 protected:
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -43,7 +45,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Finish(BOOL commit);
+    // Closes the list (committing when commit); FALSE when the row has left
+    // its tree meanwhile.
+    BOOL Finish(BOOL commit);
 
     BOOL m_editing;
     int m_selectionBefore;

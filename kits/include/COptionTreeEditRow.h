@@ -3,8 +3,8 @@
 // (SetWindowText/GetWindowText, or SetNumber/GetNumber for numbers).
 //
 // The value is committed (OT_NOTIFY_VALUE_COMMITTED) when Enter is pressed in
-// the edit window, or when the focus moves from it to another window inside
-// the tree. Escape closes the edit window and gives the text back its value
+// the edit window, or when the focus moves from it to any other window; Tab
+// and Shift+Tab commit and move to the next or previous editable row. Escape closes the edit window and gives the text back its value
 // from before the editing. In a multi-line row Ctrl+Enter starts a new line.
 #pragma once
 
@@ -53,6 +53,7 @@ public:
     void Activate() override;
     void CancelEditing() override;
     void PlaceEditor(const RECT& valueCell) override;
+    BOOL EditsInPlace() const override { return TRUE; }
 
 protected:
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -62,7 +63,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Finish(BOOL commit);
+    // Closes the editor (committing when commit); FALSE when the row has left
+    // its tree meanwhile (the commit rebuilt the page).
+    BOOL Finish(BOOL commit);
 
     DWORD m_options;
     BOOL m_editing;

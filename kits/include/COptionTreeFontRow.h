@@ -27,9 +27,11 @@ public:
     void SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return m_textColor; }
     void GetLogFont(LOGFONTA* logFont) const;
-    // The size in points chosen in the dialog; before any dialog, the size
-    // of the font's height on the screen.
+    // The size in points: the one given by SetPointSize or chosen in the
+    // dialog; before either, the size of the font's height on the screen.
+    // The row shows it and opens the dialog at it.
     int GetPointSize() const { return m_points; }
+    void SetPointSize(int points);
 
     void DrawValue(CDC* dc, RECT valueCell) override;
     BOOL CanActivate() const override { return m_created; }

@@ -50,6 +50,11 @@ public:
     // whole area is repainted then).
     void InvalidateRowArea(const COptionTreeRow* row);
     int GetScrollOffset() const { return m_scrollY; }
+    // Selects the first editable row (not a category, not read-only, with an
+    // editor) after from, or before it when backward, and opens its editor
+    // when it edits in place. NULL from: from the top (or the bottom).
+    // Nothing changes when there is none.
+    void MoveToEditableRow(const COptionTreeRow* from, BOOL backward);
     // Width of the expand column.
     static const int kExpandColumn = 16;
 

@@ -93,6 +93,10 @@ public:
     virtual void CancelEditing() {}
     // Moves the open editing window to the row's value cell.
     virtual void PlaceEditor(const RECT& valueCell) {}
+    // TRUE when the row's editor is a window over its value cell (edit,
+    // check box, drop-down list), which Tab opens; rows whose editor is a
+    // dialog or an action are only selected by Tab.
+    virtual BOOL EditsInPlace() const { return FALSE; }
 
 protected:
     explicit COptionTreeRow(int rowType);
@@ -111,8 +115,12 @@ protected:
     // The tree tells it that the editor of this row opens or closes.
     void BeginEditing();
     void EndEditing();
-    // TRUE when the window hWnd is the tree or inside it.
-    BOOL IsInsideTree(HWND hWnd) const;
+    // Tab (Shift+Tab) in an open editor, after the editor was closed and its
+    // value committed: selects the next (previous) editable row and opens
+    // its editor when it edits in place.
+    void MoveToNeighbourRow(BOOL backward);
+    // Whether Shift is held with the key being handled.
+    static BOOL IsShiftDown();
     // Gives the keyboard focus back to the row area.
     void FocusRowArea() const;
     // Asks the tree to repaint this row.

@@ -172,10 +172,10 @@ void COptionTreeCheckRow::CancelEditing()
     EndEditing();
 }
 
-void COptionTreeCheckRow::Finish(BOOL commit)
+BOOL COptionTreeCheckRow::Finish(BOOL commit)
 {
     if (!m_editing)
-        return;
+        return GetOptionTree() != NULL;
     BOOL changed = m_toggled;
     m_editing = FALSE;
     m_toggled = FALSE;
@@ -183,8 +183,7 @@ void COptionTreeCheckRow::Finish(BOOL commit)
         FocusRowArea();
     ShowWindow(SW_HIDE);
     EndEditing();
-    if (commit && changed)
-        NotifyCommitted();
+    return commit && changed ? NotifyCommitted() : TRUE;
 }
 
 void COptionTreeCheckRow::OnLButtonDown(UINT, CPoint point)
@@ -219,6 +218,12 @@ void COptionTreeCheckRow::OnKeyDown(UINT key, UINT repeat, UINT flags)
                 SetChecked(m_checkedBefore);
             Finish(FALSE);
             return;
+        case VK_TAB: {
+            BOOL backward = IsShiftDown();
+            if (Finish(TRUE))
+                MoveToNeighbourRow(backward);
+            return;
+        }
         default:
             break;
         }
@@ -229,7 +234,8 @@ void COptionTreeCheckRow::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void COptionTreeCheckRow::OnKillFocus(CWnd* newWnd)
 {
     CWnd::OnKillFocus(newWnd);
-    if (m_editing && IsInsideTree(newWnd->GetSafeHwnd()))
+    // Wherever the focus goes, a toggled box is committed.
+    if (m_editing)
         Finish(TRUE);
     else if (m_hWnd != NULL)
         Invalidate(FALSE);
@@ -239,7 +245,8 @@ LRESULT COptionTreeCheckRow::OnGetDlgCode(WPARAM, LPARAM lParam)
 {
     LRESULT code = DLGC_WANTCHARS;
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-    if (msg != NULL && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+    if (msg != NULL && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || (m_editing && msg->wParam == VK_TAB)))
         code |= DLGC_WANTMESSAGE;
     return code;
 }

@@ -105,10 +105,10 @@ void COptionTreeComboRow::CancelEditing()
     EndEditing();
 }
 
-void COptionTreeComboRow::Finish(BOOL commit)
+BOOL COptionTreeComboRow::Finish(BOOL commit)
 {
     if (!m_editing)
-        return;
+        return GetOptionTree() != NULL;
     m_editing = FALSE;
     if (GetDroppedState())
         ShowDropDown(FALSE);
@@ -116,12 +116,17 @@ void COptionTreeComboRow::Finish(BOOL commit)
         FocusRowArea();
     ShowWindow(SW_HIDE);
     EndEditing();
-    if (commit)
-        NotifyCommitted();
+    return commit ? NotifyCommitted() : TRUE;
 }
 
 void COptionTreeComboRow::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
+    if (m_editing && key == VK_TAB) {
+        BOOL backward = IsShiftDown();
+        if (Finish(TRUE))
+            MoveToNeighbourRow(backward);
+        return;
+    }
     if (m_editing && !GetDroppedState()) {
         if (key == VK_RETURN) {
             // Leaving the list moves the focus inside the tree: that commits.
@@ -140,7 +145,8 @@ void COptionTreeComboRow::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void COptionTreeComboRow::OnKillFocus(CWnd* newWnd)
 {
     CComboBox::OnKillFocus(newWnd);
-    if (m_editing && IsInsideTree(newWnd->GetSafeHwnd()))
+    // Wherever the focus goes, the chosen entry is committed.
+    if (m_editing)
         Finish(TRUE);
 }
 
@@ -149,7 +155,7 @@ LRESULT COptionTreeComboRow::OnGetDlgCode(WPARAM, LPARAM lParam)
     LRESULT code = Default();
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     if (m_editing && msg != NULL && msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB))
         code |= DLGC_WANTMESSAGE;
     return code;
 }

@@ -183,17 +183,16 @@ void COptionTreeEditRow::CancelEditing()
     EndEditing();
 }
 
-void COptionTreeEditRow::Finish(BOOL commit)
+BOOL COptionTreeEditRow::Finish(BOOL commit)
 {
     if (!m_editing)
-        return;
+        return GetOptionTree() != NULL;
     m_editing = FALSE;
     if (::GetFocus() == m_hWnd)
         FocusRowArea();
     ShowWindow(SW_HIDE);
     EndEditing();
-    if (commit)
-        NotifyCommitted();
+    return commit ? NotifyCommitted() : TRUE;
 }
 
 void COptionTreeEditRow::OnKeyDown(UINT key, UINT repeat, UINT flags)
@@ -210,13 +209,19 @@ void COptionTreeEditRow::OnKeyDown(UINT key, UINT repeat, UINT flags)
         Finish(FALSE);
         return;
     }
+    if (m_editing && key == VK_TAB) {
+        BOOL backward = IsShiftDown();
+        if (Finish(TRUE))
+            MoveToNeighbourRow(backward);
+        return;
+    }
     CEdit::OnKeyDown(key, repeat, flags);
 }
 
 void COptionTreeEditRow::OnChar(UINT ch, UINT repeat, UINT flags)
 {
-    // Enter and Escape were handled as keys; a single-line edit would beep.
-    if (ch == '\r' || ch == 0x1B)
+    // Enter, Escape and Tab were handled as keys; a single-line edit would beep.
+    if (ch == '\r' || ch == 0x1B || ch == '\t')
         return;
     if (ch == '\n' && !(m_options & OT_EDIT_MULTILINE))
         return;
@@ -231,9 +236,10 @@ void COptionTreeEditRow::OnChar(UINT ch, UINT repeat, UINT flags)
 void COptionTreeEditRow::OnKillFocus(CWnd* newWnd)
 {
     CEdit::OnKillFocus(newWnd);
-    // The value is committed when the focus moves on inside the tree; when it
-    // leaves the tree the editor stays open.
-    if (m_editing && IsInsideTree(newWnd->GetSafeHwnd()))
+    // Wherever the focus goes (another row, the label, another window), the
+    // typed value is committed: it is never left showing in a closed tree
+    // while the item keeps the old one.
+    if (m_editing)
         Finish(TRUE);
 }
 
@@ -242,7 +248,7 @@ LRESULT COptionTreeEditRow::OnGetDlgCode(WPARAM, LPARAM lParam)
     LRESULT code = Default();
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     if (m_editing && msg != NULL && msg->message == WM_KEYDOWN &&
-        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB))
         code |= DLGC_WANTMESSAGE;
     return code;
 }

@@ -9,19 +9,22 @@
 
 namespace {
 
-// Points of a LOGFONT height on the screen (negative: character height,
-// positive: cell height, taken alike here).
-int PointsOfHeight(int height)
+// The screen's pixels per inch, the resolution at which the font dialog
+// reads and gives font heights.
+int ScreenPixelsPerInch()
 {
-    if (height == 0)
-        return 0;
     HDC screen = ::GetDC(NULL);
     int dpi = screen != NULL ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen != NULL)
         ::ReleaseDC(NULL, screen);
-    if (dpi <= 0)
-        dpi = 96;
-    return ::MulDiv(std::abs(height), 72, dpi);
+    return dpi > 0 ? dpi : 96;
+}
+
+// Points of a LOGFONT height on the screen (negative: character height,
+// positive: cell height, taken alike here).
+int PointsOfHeight(int height)
+{
+    return height == 0 ? 0 : ::MulDiv(std::abs(height), 72, ScreenPixelsPerInch());
 }
 
 } // namespace
@@ -44,6 +47,12 @@ BOOL COptionTreeFontRow::CreateFontRow(LOGFONTA logFont, COLORREF textColor, DWO
     m_points = PointsOfHeight(logFont.lfHeight);
     InvalidateRow();
     return TRUE;
+}
+
+void COptionTreeFontRow::SetPointSize(int points)
+{
+    m_points = points;
+    InvalidateRow();
 }
 
 void COptionTreeFontRow::SetTextColor(COLORREF color)
@@ -95,16 +104,26 @@ void COptionTreeFontRow::Activate()
     COptionTree* tree = GetOptionTree();
     if (!m_created || IsReadOnly() || tree == NULL)
         return;
-    CFontDialog dialog(&m_logFont, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, NULL, tree);
+    // The dialog opens at the row's size, whatever height the description holds.
+    LOGFONTA shown = m_logFont;
+    if (m_points > 0)
+        shown.lfHeight = -::MulDiv(m_points, ScreenPixelsPerInch(), 72);
+    CFontDialog dialog(&shown, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, NULL, tree);
     dialog.m_cf.rgbColors = m_textColor;
     COptionTree* held = EnterModal();
     INT_PTR answer = dialog.DoModal();
     if (!LeaveModal(held) || answer != IDOK)
         return;
+    const LONG heightBefore = m_logFont.lfHeight;
+    const int points = dialog.GetSize() / 10;
     dialog.GetCurrentFont(&m_logFont);
     m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+    // The stored height changes only with the size, so a dialog confirmed
+    // unchanged changes nothing.
+    if (points == m_points)
+        m_logFont.lfHeight = heightBefore;
     m_textColor = dialog.GetColor();
-    m_points = dialog.GetSize() / 10;
+    m_points = points;
     InvalidateRow();
     NotifyCommitted();
 }

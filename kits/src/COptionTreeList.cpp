@@ -484,6 +484,28 @@ void COptionTreeList::SelectIndex(int index)
     EnsureVisible(m_shown[index]);
 }
 
+void COptionTreeList::MoveToEditableRow(const COptionTreeRow* from, BOOL backward)
+{
+    Layout();
+    const int count = static_cast<int>(m_shown.size());
+    const int step = backward ? -1 : 1;
+    int index = from != NULL ? IndexOf(from) : -1;
+    if (index < 0)
+        index = backward ? count : -1;
+    for (index += step; index >= 0 && index < count; index += step) {
+        COptionTreeRow* row = m_shown[index];
+        if (row->IsCategory() || row->IsReadOnly() || !row->CanActivate())
+            continue;
+        m_tree->SelectRow(row);
+        EnsureVisible(row);
+        if (::GetFocus() != m_hWnd)
+            SetFocus();
+        if (row->EditsInPlace() && m_tree->IsWindowEnabled())
+            row->Activate();
+        return;
+    }
+}
+
 void COptionTreeList::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     Layout();
@@ -526,6 +548,9 @@ void COptionTreeList::OnKeyDown(UINT key, UINT repeat, UINT flags)
             m_tree->Expand(selected, TRUE);
         else
             m_tree->SelectRow(selected->GetFirstChildRow());
+        return;
+    case VK_TAB:
+        MoveToEditableRow(selected, (::GetKeyState(VK_SHIFT) & 0x8000) != 0);
         return;
     case VK_RETURN:
     case VK_F2:

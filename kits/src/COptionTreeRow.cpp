@@ -115,11 +115,15 @@ void COptionTreeRow::EndEditing()
         m_tree->EndEditing(this);
 }
 
-BOOL COptionTreeRow::IsInsideTree(HWND hWnd) const
+void COptionTreeRow::MoveToNeighbourRow(BOOL backward)
 {
-    if (m_tree == NULL || m_tree->m_hWnd == NULL || hWnd == NULL)
-        return FALSE;
-    return hWnd == m_tree->m_hWnd || ::IsChild(m_tree->m_hWnd, hWnd);
+    if (m_tree != NULL && m_tree->m_list.m_hWnd != NULL)
+        m_tree->m_list.MoveToEditableRow(this, backward);
+}
+
+BOOL COptionTreeRow::IsShiftDown()
+{
+    return (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
 void COptionTreeRow::FocusRowArea() const

@@ -3,6 +3,7 @@
 // items can find afterwards.
 #include "CVellaryApp.h"
 #include "CDrawerRegistry.h"
+#include "DrawingPlugin.h"
 #include "AfxMessageBox.h"
 #include "PluginFolder.h"
 
@@ -136,8 +137,8 @@ TEST_F(PluginHostTest, EveryEntryIsListedAndFiledByItsExports)
 
     // The items find the drawers through the registry, until the libraries go.
     EXPECT_EQ(Module(app, "TestBarcode.dll"), CDrawerRegistry::FindLibrary(CDrawerRegistry::BARCODE, kBarcodeName));
-    EXPECT_NE(nullptr, CDrawerRegistry::FindEntry(CDrawerRegistry::SHAPE, kShapeName, "ShapeDraw"));
-    EXPECT_EQ(nullptr, CDrawerRegistry::FindEntry(CDrawerRegistry::SHAPE, kShapeName, "BarCodeDraw"));
+    EXPECT_NE(nullptr, CDrawerRegistry::FindEntry<PFN_ShapeDraw>(CDrawerRegistry::SHAPE, kShapeName, "ShapeDraw"));
+    EXPECT_EQ(nullptr, CDrawerRegistry::FindEntry<PFN_BarCodeDraw>(CDrawerRegistry::SHAPE, kShapeName, "BarCodeDraw"));
     EXPECT_EQ(nullptr, CDrawerRegistry::FindLibrary(CDrawerRegistry::BARCODE, "基本条码绘制插件 "));
     app.FreePlugins();
     EXPECT_EQ(nullptr, CDrawerRegistry::FindLibrary(CDrawerRegistry::BARCODE, kBarcodeName));

@@ -79,8 +79,8 @@ protected:
     {
         void* module = nullptr;
         app.m_pluginModules.Lookup(file, module);
-        FARPROC entry = module ? GetProcAddress(static_cast<HMODULE>(module), TEST_ENTRY_LAST_CALL) : nullptr;
-        return entry ? reinterpret_cast<PFN_TestLastCall>(reinterpret_cast<void*>(entry))() : nullptr;
+        PFN_TestLastCall lastCall = PluginEntry<PFN_TestLastCall>(static_cast<HMODULE>(module), TEST_ENTRY_LAST_CALL);
+        return lastCall ? lastCall() : nullptr;
     }
 
     PluginFolder folder;

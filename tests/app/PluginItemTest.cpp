@@ -25,8 +25,8 @@ TestPluginRecord* Record(const CVellaryApp& app, const char* file)
     void* module = nullptr;
     if (!app.m_pluginModules.Lookup(file, module) || !module)
         return nullptr;
-    FARPROC entry = GetProcAddress(static_cast<HMODULE>(module), TEST_ENTRY_LAST_CALL);
-    return entry ? reinterpret_cast<PFN_TestLastCall>(reinterpret_cast<void*>(entry))() : nullptr;
+    PFN_TestLastCall lastCall = PluginEntry<PFN_TestLastCall>(static_cast<HMODULE>(module), TEST_ENTRY_LAST_CALL);
+    return lastCall ? lastCall() : nullptr;
 }
 
 // Widths in pixels of the bars a text draws, as the test barcode plug-in draws them.

@@ -9,10 +9,14 @@
 #include "AfxMainWnd.h"
 #include "AfxMessageBox.h"
 #include "TestItem.h"
+#include "CPictureItem.h"
+#include "CFileException.h"
+#include "AllocationLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -140,6 +144,78 @@ TEST_F(DocumentHostTest, FailedSaveLeavesThePreviousFileIntact)
     EXPECT_EQ(1u, g_messages.size());
 }
 
+// Failures that are no exception of the class library (an allocation that
+// fails) are handled alike: the save fails with a message, the temporary
+// file goes, the previous file stays; an open leaves a cleared document.
+TEST_F(DocumentHostTest, AllocationFailureFailsTheSaveOrOpenAndLosesNothing)
+{
+    struct OutOfMemoryDoc : CVellaryDoc {
+        void Serialize(CArchive& ar) override
+        {
+            if (ar.IsStoring()) ar << 1 << 2 << 3;
+            else CVellaryDoc::Serialize(ar);
+            throw std::bad_alloc();
+        }
+    } failing;
+    CString path = folder / "keep.vly";
+    WriteBytes(path, "previous content");
+    EXPECT_FALSE(failing.OnSaveDocument(path));
+    EXPECT_EQ(std::string("previous content"), ReadBytes(path));
+    EXPECT_EQ(1, folder.FileCount());
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ(CString("内存不足。"), g_messages[0]);
+
+    g_messages.clear();
+    WriteBytes(path, std::string(kEmptyLabel, 29));
+    failing.m_labelWidth = 1;
+    EXPECT_FALSE(failing.OnOpenDocument(path));
+    EXPECT_EQ(8500, failing.m_labelWidth);
+    EXPECT_EQ(1u, g_messages.size());
+}
+
+// A packed save of a picture too large to be held fails the save and keeps
+// the file that was there.
+TEST_F(DocumentHostTest, PackedSaveOfAHugePictureKeepsThePreviousFile)
+{
+    CString picture = folder / "huge.bmp";
+    WriteBytes(picture, std::string(256 * 1024, 'x'));
+    auto* item = new CPictureItem;
+    item->m_path = picture;
+    doc.AddItem(item);
+    CString path = folder / "keep.vlp";
+    WriteBytes(path, "previous content");
+    {
+        allocation_limit::Scope limit(64 * 1024);
+        EXPECT_FALSE(doc.OnSaveDocument(path));
+    }
+    EXPECT_EQ(std::string("previous content"), ReadBytes(path));
+    EXPECT_EQ(2, folder.FileCount());   // the picture and the kept file
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ(CString("内存不足。"), g_messages[0]);
+}
+
+// A read-only target is never replaced: the save fails with the message a
+// direct open of the file for writing gives.
+TEST_F(DocumentHostTest, ReadOnlyTargetIsRefusedWithTheFileError)
+{
+    CString path = folder / "readonly.vly";
+    WriteBytes(path, "previous content");
+    ASSERT_TRUE(SetFileAttributesW(path.ToWide().c_str(), FILE_ATTRIBUTE_READONLY));
+    // What opening a read-only file for writing gives on Windows (under Wine a
+    // privileged user may open it).
+    CFileException directError(CFileException::accessDenied, ERROR_ACCESS_DENIED, path);
+    char expected[512] = {};
+    directError.GetErrorMessage(expected, sizeof expected - 1);
+
+    EXPECT_FALSE(doc.DoSave(path));
+    SetFileAttributesW(path.ToWide().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(std::string("previous content"), ReadBytes(path));
+    EXPECT_EQ(1, folder.FileCount());
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ(CString(expected), g_messages[0]);
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+}
+
 TEST_F(DocumentHostTest, SaveIntoAMissingFolderFailsWithAMessage)
 {
     CString path = folder / "no such folder\\x.vly";
@@ -156,8 +232,6 @@ TEST_F(DocumentHostTest, TruncatedOrLyingFilesFailToOpenAndLeaveAClearedDocument
     std::string lying(kEmptyLabel, 28);
     lying += "\xFF\xFF\xFF\x00\x00\x00\x70";   // 4-byte length 0x70000000
     damaged.push_back(lying);
-    std::string hugeCount("\xFF\xFF\xFF\x7F", 4);   // 2147483647 items
-    damaged.push_back(hugeCount + std::string(kEmptyLabel + 4, 25));
 
     CString path = folder / "bad.vly";
     for (const std::string& bytes : damaged) {
@@ -172,6 +246,18 @@ TEST_F(DocumentHostTest, TruncatedOrLyingFilesFailToOpenAndLeaveAClearedDocument
         EXPECT_EQ(8500, doc.m_labelWidth);
         EXPECT_TRUE(doc.m_backgroundPath.IsEmpty());
     }
+}
+
+// An item count larger than the file holds is read as far as the file
+// goes: here the next number, 0, is an unknown tag, which ends the load.
+TEST_F(DocumentHostTest, ItemCountLargerThanTheFileOpensWhatTheFileHolds)
+{
+    std::string hugeCount("\xFF\xFF\xFF\x7F", 4);   // 2147483647 items
+    CString path = folder / "count.vly";
+    WriteBytes(path, hugeCount + std::string(kEmptyLabel + 4, 25));
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(0, (int)doc.m_items.GetCount());
+    EXPECT_TRUE(g_messages.empty());
 }
 
 TEST_F(DocumentHostTest, OpeningAMissingFileReportsIt)

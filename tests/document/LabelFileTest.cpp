@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -235,6 +236,75 @@ TEST_F(LabelFileTest, DamagedZoomAndSizesAreMadeSafe)
     EXPECT_EQ(0, doc.m_recordCount);
 }
 
+// A stored zoom is kept to 0.01 .. 100; outside it (a tiny positive number
+// that would overflow every scaled coordinate included) it is 1.0.
+TEST_F(LabelFileTest, StoredZoomIsBoundedToASaneRange)
+{
+    const struct { double stored, loaded; } cases[] = {
+        {1e-300, 1.0}, {1e300, 1.0}, {0.009, 1.0}, {100.5, 1.0}, {-2.0, 1.0}, {0.0, 1.0},
+        {HUGE_VAL, 1.0}, {0.01, 0.01}, {100.0, 100.0}, {2.5, 2.5},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Save(doc, "z.vly");
+        memcpy(&bytes[12], &c.stored, 8);
+        CVellaryDoc loaded;
+        Load(loaded, bytes, "z.vly");
+        EXPECT_EQ(c.loaded, loaded.m_zoom) << c.stored;
+    }
+    EXPECT_EQ(1.0, SaneZoom(std::nan("")));
+}
+
+std::string Int32(int value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+// Counts are read as the files hold them: a negative item, column or store
+// count reads none, and a count larger than the file can hold does not fail a
+// load that an unknown tag ends first.
+TEST_F(LabelFileTest, FilesWithCountsThatLoopsReadAsNoneOpen)
+{
+    const std::string tail = Int32(0) + std::string("\0\0\0\0\0\0\xF0\x3F", 8) + Int32(6000) + Int32(3000) +
+                             std::string(1, '\0');
+    const std::string noItems = Int32(-1) + Int32(-3) + tail;
+    Load(doc, noItems, "n.vly");
+    EXPECT_EQ(0, (int)doc.m_items.GetCount());
+    EXPECT_EQ(0, doc.GetDataColumnCount());
+    EXPECT_EQ(6000, doc.m_labelWidth);
+
+    CVellaryDoc packed;
+    Load(packed, noItems + Int32(-2), "n.vlp");
+    EXPECT_EQ(3000, packed.m_labelHeight);
+    EXPECT_EQ(0, packed.m_resources.GetCount());
+
+    // Count 2, one shape, then tag 2 and the end of the file.
+    doc.OnNewDocument();
+    doc.AddItem(new CShapeItem);
+    std::string bytes = Save(doc, "s.vly");
+    size_t firstRecord = 4 + 4 + 1 + static_cast<unsigned char>(bytes[8]) + 52 + 32;
+    std::string cut = Int32(2) + bytes.substr(4, firstRecord - 4) + Int32(2);
+    CVellaryDoc opened;
+    Load(opened, cut, "s.vly");
+    EXPECT_EQ(1, (int)opened.m_items.GetCount());
+    EXPECT_EQ(8500, opened.m_labelWidth);
+}
+
+// A counter stored near INT_MAX gives the next items the last IDs and stops
+// there instead of overflowing.
+TEST_F(LabelFileTest, StoredCounterAtTheTopOfTheRangeDoesNotOverflow)
+{
+    doc.AddItem(new CShapeItem);
+    g_nextItemId = INT_MAX - 1;
+    std::string bytes = Save(doc, "c.vly");
+    CVellaryDoc loaded;
+    Load(loaded, bytes, "c.vly");
+    ASSERT_EQ(INT_MAX - 1, g_nextItemId);
+    CShapeItem a, b;
+    EXPECT_EQ(INT_MAX - 1, a.m_id);
+    EXPECT_EQ(INT_MAX, b.m_id);
+    EXPECT_EQ(INT_MAX, g_nextItemId);
+    CShapeItem c;
+    EXPECT_EQ(INT_MAX, c.m_id);
+    EXPECT_EQ(INT_MAX, g_nextItemId);
+}
+
 // A load tells the views to update, except one that an unknown tag ended.
 TEST_F(LabelFileTest, LoadsTellTheViewsToUpdate)
 {
@@ -274,9 +344,6 @@ TEST_F(LabelFileTest, TruncatedAndLyingFilesThrow)
     int huge = 0x7FFFFFF0;
     memcpy(&lying[0], &huge, 4);
     CVellaryDoc damaged;
-    EXPECT_THROW(Load(damaged, lying, "d.vlp"), CArchiveException);
-    int negative = -1;
-    memcpy(&lying[0], &negative, 4);
     EXPECT_THROW(Load(damaged, lying, "d.vlp"), CArchiveException);
 }
 
@@ -378,6 +445,35 @@ TEST_F(PackedFileTest, RenamedFilesFollowTheirNewExtension)
     } catch (const CArchiveException& e) {
         EXPECT_EQ(CArchiveException::endOfFile, e.m_cause);
     }
+}
+
+// One missing file named by a picture item, a thousand bound cells and the
+// background is asked about once per save, not once per name; the embedding
+// stops at the cells that exist whatever record count the document holds.
+TEST_F(PackedFileTest, AMissingPictureIsReportedOncePerSave)
+{
+    CString missing = files.Path("missing.bmp");
+    auto* own = new CPictureItem;
+    own->m_path = missing;
+    auto* bound = new CPictureItem;
+    bound->m_dataSource = DATA_SOURCE_TABLE;
+    doc.AddItem(own);
+    doc.AddItem(bound);
+    for (int key = 1; key <= 1000; ++key) doc.AppendDataCell(CString(), bound->m_id, key == 7 ? bmpA : missing, key);
+    doc.m_backgroundPath = missing;
+    doc.m_recordCount = 100000;   // as a file may say
+
+    Save(doc, "m.vlp");
+    EXPECT_EQ(1, g_messageCount);
+    CString cell;
+    doc.GetDataCell(CString(), bound->m_id, 6, cell);
+    EXPECT_EQ(CString("resource://") + bmpA, cell);
+    doc.GetDataCell(CString(), bound->m_id, 7, cell);
+    EXPECT_EQ(missing, cell);
+    EXPECT_EQ(1, doc.m_resources.GetCount());
+
+    Save(doc, "m.vlp");   // the next save asks again, once
+    EXPECT_EQ(2, g_messageCount);
 }
 
 TEST_F(PackedFileTest, AnUnreadablePictureIsReportedAndTheSaveGoesOn)

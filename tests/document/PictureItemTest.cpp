@@ -9,6 +9,8 @@
 #include "MemoryCanvas.h"
 #include "PictureTestFiles.h"
 
+#include "AllocationLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +196,17 @@ TEST_F(PictureItemDrawTest, AMissingFileShowsTheFailureTextAndIsTriedAgainAtEver
     EXPECT_TRUE(ShowsPicture(kYellow, kCyan));
 }
 
+// A picture too large to be held in memory draws as one that cannot be
+// read: the failure text in the frame, no exception out of the paint.
+TEST_F(PictureItemDrawTest, APictureTooLargeToHoldShowsTheFailureText)
+{
+    item.m_path = folder.Write("huge.bmp", Bmp(256, 256, kRed, kBlue));
+    allocation_limit::Scope limit(64 * 1024);
+    EXPECT_NO_THROW(Draw());
+    EXPECT_FALSE(item.m_loaded);
+    EXPECT_TRUE(ShowsFailureText());
+}
+
 TEST_F(PictureItemDrawTest, AnUndecodableFileShowsTheFailureText)
 {
     item.m_path = folder.Write("bad.gif", "GIF89a but nothing after it");
@@ -292,6 +305,29 @@ TEST_F(PictureItemDrawTest, AnUnchangedFileIsNotDecodedAgainForTheNextLabel)
     ScratchFolder::SetTime(path, time);
     Draw(path);
     EXPECT_TRUE(ShowsPicture(kRed, kBlue));
+}
+
+TEST_F(PictureItemDrawTest, FilesOfARunInAnyOrderAreEachDecodedOnce)
+{
+    const CString a = folder.Write("a.bmp", Bmp(8, 8, kRed, kBlue));
+    const CString b = folder.Write("b.bmp", Bmp(8, 8, kYellow, kCyan));
+    item.m_dataSource = DATA_SOURCE_TABLE;
+    Draw(a);
+    Draw(b);
+    // Other bytes under a's size and time: only a new decode would see them.
+    FILETIME time = ScratchFolder::Time(a);
+    folder.Write("a.bmp", Bmp(8, 8, kCyan, kYellow));
+    ScratchFolder::SetTime(a, time);
+    Draw(a);
+    EXPECT_TRUE(ShowsPicture(kRed, kBlue));
+    Draw(b);
+    EXPECT_TRUE(ShowsPicture(kYellow, kCyan));
+
+    // A kept picture whose file changed is decoded again.
+    folder.Write("a.bmp", Bmp(10, 10, kBlue, kRed));
+    ScratchFolder::ShiftTime(a, 5);
+    Draw(a);
+    EXPECT_TRUE(ShowsPicture(kBlue, kRed));
 }
 
 TEST_F(PictureItemDrawTest, AReplacedStoreEntryIsDecodedAgain)

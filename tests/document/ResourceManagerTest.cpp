@@ -140,11 +140,21 @@ TEST(ResourceManagerTest, LoadingReplacesHeldNamesAndKeepsTheOthers)
     EXPECT_EQ("A2", Entry(copy, "resource://a"));
 }
 
+// Entries are read only for a count above 0: a negative count is a block
+// with no entries.
+TEST(ResourceManagerTest, NegativeCountReadsNoEntries)
+{
+    CResourceManager store;
+    Load(store, Int32(1) + Str("resource://x") + Int32(1) + "k");
+    Load(store, Int32(-1));
+    EXPECT_EQ(1, store.GetCount());
+    EXPECT_EQ("k", Entry(store, "resource://x"));
+}
+
 TEST(ResourceManagerTest, DamagedBlocksThrowAndLeaveTheStoreAsItWas)
 {
     const std::string good = Str("resource://x") + Int32(3) + "abc";
     const struct { const char* what; std::string block; } cases[] = {
-        {"negative count", Int32(-1) + good},
         {"count beyond the file", Int32(0x7FFFFFFF) + good},
         {"second entry missing", Int32(2) + good},
         {"negative length", Int32(1) + Str("resource://x") + Int32(-5) + "abc"},

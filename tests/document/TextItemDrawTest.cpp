@@ -37,7 +37,7 @@ protected:
         canvas.UseScreenMapping();
         item.m_left = 1000; item.m_top = 1000; item.m_width = 10000; item.m_height = 4000;
         item.m_designMode = FALSE;     // a print draw: no frame, no zoom
-        item.m_points = 36;            // 48 pixels at 96 pixels per inch
+        item.m_points = 36;            // 41 pixels on the screen
         std::strcpy(item.m_logFont.lfFaceName, "宋体");
         item.m_logFont.lfCharSet = GB2312_CHARSET;
         item.m_text = "HH";
@@ -202,6 +202,30 @@ TEST_F(TextItemDrawTest, TextColourAndRestoredContext)
     EXPECT_NE(nullptr, item.m_font.GetSafeHandle());   // kept until the next draw
 }
 
+// Label after label the same description at the same height draws with the
+// same font; another height or description makes a new one.
+TEST_F(TextItemDrawTest, TheFontOfTheLastDrawServesWhileNothingChanges)
+{
+    item.m_designMode = FALSE;
+    Draw();
+    HGDIOBJ first = item.m_font.GetSafeHandle();
+    ASSERT_NE(nullptr, first);
+    Draw();
+    Draw();
+    EXPECT_EQ(first, item.m_font.GetSafeHandle());
+
+    LOGFONTA made;
+    item.m_points += 4;
+    Draw();
+    ASSERT_NE(0, item.m_font.GetLogFont(&made));
+    EXPECT_EQ(-MulDiv(item.m_points, canvas.dc()->GetDeviceCaps(LOGPIXELSY), 72), made.lfHeight);
+
+    item.m_logFont.lfWeight = FW_BOLD;
+    Draw();
+    ASSERT_NE(0, item.m_font.GetLogFont(&made));
+    EXPECT_EQ(FW_BOLD, made.lfWeight);
+}
+
 // Opaque items paint the text cells in the context's background colour;
 // transparent ones leave the background as it was.
 TEST_F(TextItemDrawTest, OpaqueItemsFillTheTextCells)
@@ -225,6 +249,29 @@ TEST_F(TextItemDrawTest, OpaqueItemsFillTheTextCells)
     EXPECT_EQ(OPAQUE, canvas.dc()->GetBkMode());
 }
 
+// An opaque text box paints its background, then its text, then its frame:
+// the text cells never cover the frame's edge.
+TEST_F(TextItemDrawTest, OpaqueBackgroundLeavesTheFrameWhole)
+{
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF black = RGB(0, 0, 0);
+    canvas.dc()->SetBkColor(red);
+    canvas.dc()->SetBkMode(OPAQUE);
+    item.m_transparent = FALSE;
+    for (BOOL design : {TRUE, FALSE}) {
+        Clear();
+        item.m_designMode = design;
+        item.m_printBorder = !design;
+        Draw();
+        ASSERT_TRUE(InkBox(red).any) << design;   // the text cells are there
+        // The frame's left and top edges where the first character's cell lies.
+        for (int d = 2; d < 20; ++d) {
+            EXPECT_EQ(black, canvas.Pixel(kFrame.left, kFrame.top + d)) << design << " left edge " << d;
+            EXPECT_EQ(black, canvas.Pixel(kFrame.left + d, kFrame.top)) << design << " top edge " << d;
+        }
+    }
+}
+
 // Chinese text draws real glyphs (not boxes): "一" is one flat stroke, "中"
 // is about as tall as it is wide.
 TEST_F(TextItemDrawTest, ChineseTextDrawsRealGlyphs)
@@ -242,30 +289,55 @@ TEST_F(TextItemDrawTest, ChineseTextDrawsRealGlyphs)
     EXPECT_GT(tall.box.bottom - tall.box.top, 30);
 }
 
-// 12 points at 96 pixels per inch are 16 pixels; the design view multiplies
-// by its zoom.
-TEST_F(TextItemDrawTest, FontHeightFollowsPointsResolutionAndDesignZoom)
+// On the screen a size in points is drawn at the screen mapping's 81.28
+// pixels per inch, as the frame is: 36 points are 41 pixels high, twice that
+// at zoom 2.0 in the design view; a print draw ignores the zoom.
+TEST_F(TextItemDrawTest, FontHeightOnTheScreenFollowsTheScreenMappingAndDesignZoom)
 {
     double savedZoom = g_zoomFactor;
-    item.m_points = 12;
-    ASSERT_EQ(96, canvas.dc()->GetDeviceCaps(LOGPIXELSY));
-    struct { BOOL design; double zoom; LONG height; } cases[] = {
-        {FALSE, 2.0, -16}, {TRUE, 2.0, -32}, {TRUE, 1.5, -24}, {TRUE, 0.7, -11},
+    struct { int points; BOOL design; double zoom; LONG height; } cases[] = {
+        {36, TRUE, 1.0, -41}, {36, TRUE, 2.0, -82}, {36, FALSE, 2.0, -41}, {12, TRUE, 1.5, -21}, {12, FALSE, 1.0, -14},
     };
     for (const auto& c : cases) {
         g_zoomFactor = c.zoom;
+        item.m_points = c.points;
         item.m_designMode = c.design;
         Draw();
         LOGFONTA font = {};
         ASSERT_NE(0, item.m_font.GetLogFont(&font));
-        EXPECT_EQ(c.height, font.lfHeight) << c.design << " " << c.zoom;
+        EXPECT_EQ(c.height, font.lfHeight) << c.points << " " << c.design << " " << c.zoom;
         EXPECT_STREQ("宋体", font.lfFaceName);
+        // The characters themselves are that many pixels high on the screen.
+        HDC hdc = canvas.dc()->GetSafeHdc();
+        int saved = ::SaveDC(hdc);
+        ::SetMapMode(hdc, MM_TEXT);
+        ::SelectObject(hdc, item.m_font.GetSafeHandle());
+        TEXTMETRICW metrics = {};
+        ::GetTextMetricsW(hdc, &metrics);
+        ::RestoreDC(hdc, saved);
+        int shown = metrics.tmHeight - metrics.tmInternalLeading;
+        EXPECT_GE(shown, -c.height - 1) << c.points << " " << c.zoom;
+        EXPECT_LE(shown, -c.height) << c.points << " " << c.zoom;
     }
     item.m_points = 0;
     Draw();
     LOGFONTA font = {};
     item.m_font.GetLogFont(&font);
     EXPECT_EQ(0, font.lfHeight);
+    g_zoomFactor = savedZoom;
+}
+
+// Printers and metafiles size the text at their own resolution: 12 points at
+// 600 pixels per inch are 100 pixels, whatever the design zoom.
+TEST(TextItemFontHeightTest, DevicesOtherThanTheScreenUseTheirOwnResolution)
+{
+    double savedZoom = g_zoomFactor;
+    g_zoomFactor = 2.0;
+    EXPECT_EQ(-100, CTextItem::FontHeight(12, false, 600, FALSE));
+    EXPECT_EQ(-16, CTextItem::FontHeight(12, false, 96, FALSE));
+    EXPECT_EQ(-50, CTextItem::FontHeight(12, false, 300, FALSE));
+    EXPECT_EQ(-82, CTextItem::FontHeight(36, true, 96, TRUE));   // the screen ignores LOGPIXELSY
+    EXPECT_EQ(0, CTextItem::FontHeight(0, false, 600, FALSE));
     g_zoomFactor = savedZoom;
 }
 

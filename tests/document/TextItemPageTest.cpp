@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -28,6 +29,21 @@ INT_PTR ChooseFont(CCommonDialog& dialog, void*)
     font->m_lf.lfWeight = FW_BOLD;
     font->m_cf.rgbColors = RGB(200, 0, 0);
     font->m_cf.iPointSize = 140;
+    return IDOK;
+}
+
+// The font dialog confirmed as it opened: the size it shows for the
+// height it was given, the rest as it was.
+LONG g_dialogHeight = 0;
+INT_PTR ConfirmUnchanged(CCommonDialog& dialog, void*)
+{
+    CFontDialog* font = dynamic_cast<CFontDialog*>(&dialog);
+    if (font == nullptr) return IDCANCEL;
+    g_dialogHeight = font->m_lf.lfHeight;
+    HDC screen = ::GetDC(nullptr);
+    int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    font->m_cf.iPointSize = ::MulDiv(std::abs(font->m_lf.lfHeight), 720, dpi);
     return IDOK;
 }
 
@@ -147,6 +163,34 @@ TEST_F(TextItemPageTest, CommittedRowsChangeTheItem)
     left->SetNumber(1234);
     EXPECT_EQ(0, item.OnPropertyChanged(left));
     EXPECT_EQ(1234, item.m_left);
+}
+
+// The font row shows and edits the size the item draws with, not one worked
+// out again from the stored height: a text whose height is 0 opens the
+// dialog at its real size, and confirming it unchanged changes nothing.
+TEST_F(TextItemPageTest, FontRowShowsAndEditsTheItemsOwnSize)
+{
+    item.m_points = 36;
+    item.m_logFont.lfHeight = 0;
+    item.m_textColor = RGB(0, 0, 200);
+    std::strcpy(item.m_logFont.lfFaceName, "宋体");
+    Fill();
+    COptionTreeFontRow* font = COptionTreeFontRow::FromRow(host.tree.FindRow("文字属性"));
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ(36, font->GetPointSize());
+
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    const LOGFONTA before = item.m_logFont;
+    AfxSetCommonDialogHook(ConfirmUnchanged, nullptr);
+    font->Activate();
+    AfxSetCommonDialogHook(nullptr);
+    EXPECT_EQ(-::MulDiv(36, dpi, 72), g_dialogHeight);   // the dialog shows 36 points
+    ASSERT_EQ(std::vector<int>{0}, results);
+    EXPECT_EQ(36, item.m_points);
+    EXPECT_EQ(0, std::memcmp(&before, &item.m_logFont, sizeof before));
+    EXPECT_EQ(RGB(0, 0, 200), item.m_textColor);
 }
 
 TEST_F(TextItemPageTest, DataSourceRowFollowsTheBindingContract)

@@ -95,17 +95,72 @@ TEST_F(OptionTreeCommitTest, EditRowCommitsOnEnterAndWhenTheFocusMovesInsideTheT
     EXPECT_EQ(seen, host.Commits());
     EXPECT_EQ(CString("2"), CPropertyTreeHost::TextOf(name->m_hWnd));
 
-    // The focus leaving the tree commits nothing; the editor stays open and
-    // commits when the focus comes back into the tree and moves on.
+    // The focus leaving the tree (a click on the label beside it) commits
+    // the typed value at once and closes the editor; the tree's keys work
+    // again when it has the focus back.
     CWnd outside;
     ASSERT_TRUE(outside.CreateEx(0, NULL, "outside", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, host.m_hWnd, NULL));
     host.ClickValue(name);
+    CPropertyTreeHost::Type(L"3");
     outside.SetFocus();
-    EXPECT_EQ(seen, host.Commits());
-    EXPECT_TRUE(::IsWindowVisible(name->m_hWnd));
-    name->SetFocus();
-    host.ClickLabel(other);
     ExpectOneCommitOf(name, seen);
+    EXPECT_EQ(CString("3"), CPropertyTreeHost::TextOf(name->m_hWnd));
+    EXPECT_FALSE(::IsWindowVisible(name->m_hWnd));
+    EXPECT_EQ(nullptr, tree().GetActiveRow());
+    ::SetFocus(host.RowArea());
+    EXPECT_EQ(name, tree().GetSelectedRow());
+    CPropertyTreeHost::Key(VK_UP);
+    EXPECT_EQ(other, tree().GetSelectedRow());
+    CPropertyTreeHost::Key(VK_DOWN);
+    EXPECT_EQ(name, tree().GetSelectedRow());
+    EXPECT_EQ(seen, host.Commits());
+}
+
+// Tab commits the open editor and opens the next editable row, Shift+Tab the
+// previous one; read-only rows and categories are passed over.
+TEST_F(OptionTreeCommitTest, TabCommitsAndMovesToTheNextEditableRow)
+{
+    COptionTreeEditRow* first = AddEdit("左侧位置", OT_EDIT_NUMERIC, "1");
+    COptionTreeEditRow* locked = AddEdit("类型", 0, "x");
+    locked->SetReadOnly();
+    COptionTreeCheckRow* border = AddCheck("打印边框", FALSE);
+    COptionTreeEditRow* last = AddEdit("名称", 0, "n");
+    int seen = 0;
+
+    host.ClickValue(first);
+    CPropertyTreeHost::Type(L"42");
+    CPropertyTreeHost::Key(VK_TAB);
+    ExpectOneCommitOf(first, seen);
+    EXPECT_EQ(CString("42"), CPropertyTreeHost::TextOf(first->m_hWnd));
+    EXPECT_EQ(border, tree().GetActiveRow());
+    EXPECT_EQ(border->m_hWnd, ::GetFocus());
+
+    CPropertyTreeHost::Key(VK_SPACE);
+    CPropertyTreeHost::Key(VK_TAB);
+    ExpectOneCommitOf(border, seen);
+    EXPECT_EQ(last, tree().GetActiveRow());
+    EXPECT_EQ(last->m_hWnd, ::GetFocus());
+
+    // Shift+Tab from the last row goes back to the check box, committing the
+    // last row's text.
+    CPropertyTreeHost::Type(L"z");
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    ::SetKeyboardState(keys);
+    CPropertyTreeHost::Key(VK_TAB);
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+    ExpectOneCommitOf(last, seen);
+    EXPECT_EQ(CString("z"), CPropertyTreeHost::TextOf(last->m_hWnd));
+    EXPECT_EQ(border, tree().GetActiveRow());
+
+    // Escape closes it; Tab in the row area moves on without a commit.
+    CPropertyTreeHost::Key(VK_ESCAPE);
+    EXPECT_EQ(host.RowArea(), ::GetFocus());
+    CPropertyTreeHost::Key(VK_TAB);
+    EXPECT_EQ(last, tree().GetActiveRow());
+    EXPECT_EQ(seen, host.Commits());
 }
 
 TEST_F(OptionTreeCommitTest, NumericEditRowTakesOnlyDigitsAndReadsOtherTextsAsZero)
@@ -218,6 +273,17 @@ TEST_F(OptionTreeCommitTest, ComboRowCommitsTheChosenEntryWhenTheFocusLeavesTheL
     CPropertyTreeHost::Key(VK_RETURN);
     ExpectOneCommitOf(source, seen);
     EXPECT_EQ(CString("1 静态数据"), CPropertyTreeHost::TextOf(source->m_hWnd));
+
+    // A choice pending when the focus leaves the tree is committed too.
+    CWnd outside;
+    ASSERT_TRUE(outside.CreateEx(0, NULL, "outside", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, host.m_hWnd, NULL));
+    CPropertyTreeHost::Key(VK_F2);
+    ASSERT_EQ(source->m_hWnd, ::GetFocus());
+    CPropertyTreeHost::Key(VK_DOWN);
+    outside.SetFocus();
+    ExpectOneCommitOf(source, seen);
+    EXPECT_EQ(CString("2 动态表格"), CPropertyTreeHost::TextOf(source->m_hWnd));
+    EXPECT_FALSE(::IsWindowVisible(source->m_hWnd));
 }
 
 TEST_F(OptionTreeCommitTest, NotifyingLinkCommitsOnAClickOnItsText)

@@ -10,6 +10,7 @@
 #include "COptionTreeFontRow.h"
 #include "COptionTreeLinkRow.h"
 #include "COptionTreeFileRow.h"
+#include "ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,48 +19,6 @@
 #include <string>
 
 namespace {
-
-// Starts a shell command line of the host system (Wine starts Unix programs
-// given by their Unix path; their process cannot be waited for). The command
-// must not hold double quotes.
-bool StartHostShell(const std::string& command)
-{
-    std::wstring line = L"/bin/sh -c \"" + CString(command.c_str()).ToWide() + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(NULL, &line[0], NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
-        return false;
-    if (pi.hProcess != NULL)
-        ::CloseHandle(pi.hProcess);
-    if (pi.hThread != NULL)
-        ::CloseHandle(pi.hThread);
-    return true;
-}
-
-// The Windows name of a Unix path (Wine's drive Z: is the Unix root).
-std::wstring HostPath(const std::string& unixPath)
-{
-    std::wstring path = L"Z:" + CString(unixPath.c_str()).ToWide();
-    for (wchar_t& ch : path)
-        if (ch == L'/')
-            ch = L'\\';
-    return path;
-}
-
-// Waits (painting meanwhile) until the file exists; its size, or -1.
-long long WaitForFile(const std::wstring& path, DWORD timeoutMs)
-{
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < timeoutMs) {
-        WIN32_FILE_ATTRIBUTE_DATA data;
-        if (::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-            return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-        CPropertyTreeHost::Pump();
-        ::Sleep(50);
-    }
-    return -1;
-}
 
 void BuildSamplePage(COptionTree& tree)
 {
@@ -121,9 +80,7 @@ void BuildSamplePage(COptionTree& tree)
 
 TEST(OptionTreeScreenshot, SavesAFilledTree)
 {
-    const char* build = std::getenv("VELLARY_BUILD");
-    const char* display = std::getenv("DISPLAY");
-    if (build == NULL || display == NULL || *display == '\0')
+    if (!screen_capture::Available())
         GTEST_SKIP() << "no build folder or X display";
 
     // A corner of the screen that other test windows do not use, above them.
@@ -139,29 +96,10 @@ TEST(OptionTreeScreenshot, SavesAFilledTree)
     ::Sleep(300);
     CPropertyTreeHost::Pump();
 
-    std::string folder = std::string(build) + "/screenshots";
-    std::string file = folder + "/property-tree.png";
-    std::string done = folder + "/property-tree.done";
-    ::DeleteFileW(HostPath(done).c_str());
-    char crop[64];
-    std::snprintf(crop, sizeof(crop), "%dx%d+%d+%d", width + 16, height + 16, x - 8, y - 8);
-    // xwd gives up when a window of another program goes away while it reads
-    // the screen: a few tries. The marker file is empty when one succeeded.
-    std::string capture = "xwd -root -silent -display " + std::string(display) + " | convert xwd:- -crop " + crop +
-                          " +repage png:'" + file + ".tmp' && mv '" + file + ".tmp' '" + file + "'";
-    std::string command = "mkdir -p '" + folder + "'; rm -f '" + done + ".tmp'; ok=; for try in 1 2 3 4 5; do (" +
-                          capture + ") 2>'" + folder + "/property-tree.log' && ok=1 && break; sleep 0.3; done; " +
-                          "[ x$ok = x1 ] || echo failed >'" + done + ".tmp'; touch '" + done + ".tmp'; mv '" +
-                          done + ".tmp' '" + done + "'";
-    if (!StartHostShell(command))
-        GTEST_SKIP() << "no host shell";
-    long long status = WaitForFile(HostPath(done), 20000);
-    if (status < 0)
-        GTEST_SKIP() << "the host shell did not run";
-    ::DeleteFileW(HostPath(done).c_str());
-    ASSERT_EQ(0, status) << "xwd or convert failed: see " << folder << "/property-tree.log";
-    // A picture of rows and texts, not an empty screen.
-    EXPECT_GT(WaitForFile(HostPath(file), 1000), 4000);
+    std::string error = screen_capture::Save("property-tree", RECT{ x - 8, y - 8, x + width + 8, y + height + 8 });
+    if (error == "no host shell" || error == "the host shell did not run")
+        GTEST_SKIP() << error;
+    ASSERT_EQ("", error);
 }
 
 } // namespace

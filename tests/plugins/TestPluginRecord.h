@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DrawingPlugin.h"
+#include "PluginEntry.h"
 
 struct TestPluginRecord {
     int drawCalls;
@@ -16,7 +17,8 @@ struct TestPluginRecord {
 };
 
 #define TEST_ENTRY_LAST_CALL "TestLastCall"
-typedef TestPluginRecord*(VELLARY_PLUGIN_CALL* PFN_TestLastCall)();
+VELLARY_PLUGIN_EXPORT TestPluginRecord* VELLARY_PLUGIN_CALL TestLastCall();
+typedef decltype(&TestLastCall) PFN_TestLastCall;
 
 // Test plug-ins' drawing: a barcode module is 125 units (4 screen pixels in
 // the 0.01 mm screen mapping); a byte b draws a black bar of (b % 4 + 1)

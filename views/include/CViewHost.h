@@ -29,5 +29,5 @@ public:
     static void Set(CViewHost* host);   // NULL withdraws
 
 private:
-    static CViewHost* s_host;
+    static CViewHost* s_current;   // not s_host: winsock defines that as a macro
 };

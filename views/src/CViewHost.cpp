@@ -1,8 +1,8 @@
 // The registered main frame of the views.
 #include "CViewHost.h"
 
-CViewHost* CViewHost::s_host = nullptr;
+CViewHost* CViewHost::s_current = nullptr;
 
-CViewHost* CViewHost::Get() { return s_host; }
+CViewHost* CViewHost::Get() { return s_current; }
 
-void CViewHost::Set(CViewHost* host) { s_host = host; }
+void CViewHost::Set(CViewHost* host) { s_current = host; }

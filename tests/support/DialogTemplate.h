@@ -9,7 +9,7 @@
 
 class DialogTemplate {
 public:
-    enum Atom : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082, ListBox = 0x0083, Combo = 0x0085 };
+    enum Atom : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082, ListBox = 0x0083, ScrollBar = 0x0084, Combo = 0x0085 };
 
     explicit DialogTemplate(const wchar_t* title, short cx = 200, short cy = 120,
                             DWORD style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU)
@@ -32,28 +32,45 @@ public:
     }
 
     DialogTemplate& Add(Atom atom, WORD id, DWORD style, short x, short y, short cx, short cy,
-                        const wchar_t* text = L"")
+                        const wchar_t* text = L"", DWORD exStyle = 0)
     {
-        if (m_words.size() % 2 != 0)
-            m_words.push_back(0);   // items start on a DWORD boundary
-        PutDword(style | WS_CHILD | WS_VISIBLE);
-        PutDword(0);
-        m_words.push_back((WORD)x);
-        m_words.push_back((WORD)y);
-        m_words.push_back((WORD)cx);
-        m_words.push_back((WORD)cy);
-        m_words.push_back(id);
+        PutItem(id, style, exStyle, x, y, cx, cy);
         m_words.push_back(0xFFFF);
         m_words.push_back(atom);
-        PutString(text);
-        m_words.push_back(0);   // no creation data
-        ++m_words[m_countAt];
-        return *this;
+        return EndItem(text);
+    }
+
+    // An item of any window class, by its name.
+    DialogTemplate& Add(const wchar_t* className, WORD id, DWORD style, short x, short y, short cx, short cy,
+                        const wchar_t* text = L"", DWORD exStyle = 0)
+    {
+        PutItem(id, style, exStyle, x, y, cx, cy);
+        PutString(className);
+        return EndItem(text);
     }
 
     LPCDLGTEMPLATE Get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
 
 private:
+    void PutItem(WORD id, DWORD style, DWORD exStyle, short x, short y, short cx, short cy)
+    {
+        if (m_words.size() % 2 != 0)
+            m_words.push_back(0);   // items start on a DWORD boundary
+        PutDword(style | WS_CHILD | WS_VISIBLE);
+        PutDword(exStyle);
+        m_words.push_back((WORD)x);
+        m_words.push_back((WORD)y);
+        m_words.push_back((WORD)cx);
+        m_words.push_back((WORD)cy);
+        m_words.push_back(id);
+    }
+    DialogTemplate& EndItem(const wchar_t* text)
+    {
+        PutString(text);
+        m_words.push_back(0);   // no creation data
+        ++m_words[m_countAt];
+        return *this;
+    }
     void PutDword(DWORD value)
     {
         m_words.push_back(LOWORD(value));

@@ -1,3 +1,4 @@
+// The screen's 0.01 mm mapping.
 #include "CScreenMapping.h"
 #include "CDC.h"
 
@@ -13,4 +14,15 @@ void CScreenMapping::Apply(CDC* dc)
     dc->SetMapMode(MM_ANISOTROPIC);
     dc->SetWindowExt(kUnits, kUnits);
     dc->SetViewportExt(kPixels, -kPixels);
+}
+
+int CScreenMapping::PointsToPixels(int points)
+{
+    // One inch is 2540 units; 72 points make an inch.
+    return MulDiv(points, 2540 * kPixels, 72 * kUnits);
+}
+
+bool CScreenMapping::IsScreen(CDC* dc)
+{
+    return dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
 }

@@ -1,0 +1,124 @@
+// The print tests' real printer: the test environment's CUPS PDF queue (the
+// default printer of the Wine prefix), which writes every job as a PDF into
+// VELLARY_PDF_DIR. Finds a job's PDF by its document name and reads it with
+// poppler's pdfinfo and pdftotext, run as programs of the host.
+#pragma once
+
+#include "CString.h"
+
+#include <windows.h>
+
+#include <string>
+
+class PdfOutput {
+public:
+    // The host folder the queue writes into (empty when the environment has
+    // no PDF queue).
+    static std::string UnixFolder()
+    {
+        char buffer[1024];
+        DWORD length = GetEnvironmentVariableA("VELLARY_PDF_DIR", buffer, sizeof(buffer));
+        return length > 0 && length < sizeof(buffer) ? std::string(buffer, length) : std::string();
+    }
+    static std::wstring WindowsPath(const std::string& unixPath)
+    {
+        std::wstring path = L"Z:";
+        for (char c : unixPath) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
+        return path;
+    }
+    static CString DefaultPrinter()
+    {
+        wchar_t name[256];
+        DWORD size = 256;
+        return GetDefaultPrinterW(name, &size) ? CString::FromWide(name) : CString();
+    }
+    static bool Available() { return !UnixFolder().empty() && !DefaultPrinter().IsEmpty(); }
+
+    // A document name no other run of any checkout uses.
+    static CString UniqueName(const char* stem)
+    {
+        CString name;
+        name.Format("%s-%lu-%lu", stem, GetCurrentProcessId(), GetTickCount());
+        return name;
+    }
+
+    // Waits until the queue has written the job named docName completely;
+    // answers its host path, or empty after timeoutMs.
+    static std::string WaitFor(const CString& docName, DWORD timeoutMs = 90000)
+    {
+        std::string folder = UnixFolder();
+        std::wstring pattern = WindowsPath(folder + "/") + CString(docName).ToWide() + L"*.pdf";
+        DWORD start = GetTickCount();
+        LONGLONG lastSize = -1;
+        while (GetTickCount() - start < timeoutMs) {
+            WIN32_FIND_DATAW found;
+            HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+            if (search != INVALID_HANDLE_VALUE) {
+                FindClose(search);
+                LONGLONG size = (static_cast<LONGLONG>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+                std::string path = folder + "/" + std::string(CString::FromWide(found.cFileName));
+                // Finished when the size holds still and the file reads as a PDF.
+                if (size > 0 && size == lastSize && Pages(path) > 0)
+                    return path;
+                lastSize = size;
+            }
+            Sleep(300);
+        }
+        return std::string();
+    }
+
+    // The page count pdfinfo reports; 0 when it cannot read the file.
+    static int Pages(const std::string& pdf)
+    {
+        std::string info = Run("pdfinfo '" + pdf + "'");
+        size_t at = info.find("Pages:");
+        return at == std::string::npos ? 0 : atoi(info.c_str() + at + 6);
+    }
+    // The text of one page (1-based), or of all pages with page 0.
+    static std::string Text(const std::string& pdf, int page = 0)
+    {
+        std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+        return Run("pdftotext -layout" + range + " '" + pdf + "' -");
+    }
+    // Removes a job's PDF.
+    static void Remove(const std::string& pdf)
+    {
+        if (!pdf.empty()) DeleteFileW(WindowsPath(pdf).c_str());
+    }
+
+    // Runs a shell command of the host and answers what it wrote to its
+    // standard output, through a file beside the PDFs that appears whole
+    // when the command has ended (Wine cannot wait for a host process).
+    static std::string Run(const std::string& command)
+    {
+        static int counter = 0;
+        std::string out = UnixFolder() + "/.out-" + std::to_string(GetCurrentProcessId()) + "-" +
+                          std::to_string(++counter);
+        std::string line = command + " > '" + out + ".part' 2>/dev/null; mv '" + out + ".part' '" + out + "'";
+        std::wstring commandLine = L"/bin/sh -c \"" + CString(line.c_str()).ToWide() + L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process = {};
+        std::wstring mutableLine = commandLine;
+        if (!CreateProcessW(L"/bin/sh", &mutableLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process))
+            return std::string();
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        std::string text;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        for (DWORD start = GetTickCount(); file == INVALID_HANDLE_VALUE && GetTickCount() - start < 60000;) {
+            file = CreateFileW(WindowsPath(out).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+            if (file == INVALID_HANDLE_VALUE) Sleep(20);
+        }
+        if (file != INVALID_HANDLE_VALUE) {
+            char buffer[4096];
+            DWORD got = 0;
+            while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) text.append(buffer, got);
+            CloseHandle(file);
+        }
+        DeleteFileW(WindowsPath(out).c_str());
+        return text;
+    }
+};

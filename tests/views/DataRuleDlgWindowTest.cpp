@@ -1,0 +1,220 @@
+// The data rule dialog as a person fills it: its real template, typing into
+// its boxes and clicking its buttons, with the record count and the preview
+// grid read back.
+#include "AfxMessageBox.h"
+#include "CDataRuleDlg.h"
+#include "DataRuleIds.h"
+#include "PropertyTreeHost.h"
+#include "ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<CString> g_messages;
+int RecordMessage(const CString& text, UINT)
+{
+    g_messages.push_back(text);
+    return IDOK;
+}
+
+// One action of the user: select the list entry `item`, click a button
+// (text NULL) or type a text into an edit box (replacing its text).
+struct Action {
+    int id;
+    const wchar_t* text;
+    int item;
+};
+Action Select(int item) { return { IDC_RULE_ITEMS, nullptr, item }; }
+Action Click(int id) { return { id, nullptr, -1 }; }
+Action Type(int id, const wchar_t* text) { return { id, text, -1 }; }
+
+class DataRuleDlgWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        INITCOMMONCONTROLSEX init = { sizeof(init), ICC_WIN95_CLASSES };
+        ::InitCommonControlsEx(&init);   // the up-down controls of the template
+        g_messages.clear();
+        AfxSetMessageBoxHook(&RecordMessage);
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook(NULL);
+        if (dlg->m_hWnd != NULL)
+            dlg->DestroyWindow();
+        dlg.reset();
+    }
+
+    void Open(const std::vector<const char*>& names)
+    {
+        CPropertyTreeHost::UsePrivateDesktop();
+        for (const char* name : names)
+            dlg->AddItem(name, 0);
+        ASSERT_TRUE(dlg->Create(IDD_DATA_RULE));
+        dlg->ShowWindow(SW_SHOWNA);
+        CPropertyTreeHost::Pump();
+    }
+    void Do(const Action& a)
+    {
+        HWND control = ::GetDlgItem(dlg->m_hWnd, a.id);
+        ASSERT_NE(nullptr, control) << a.id;
+        if (a.id == IDC_RULE_ITEMS) {
+            ::SendMessageW(control, LB_SETCURSEL, a.item, 0);
+            ::SendMessageW(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_RULE_ITEMS, LBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(control));
+        } else if (a.text == nullptr) {
+            ::SendMessageW(control, BM_CLICK, 0, 0);
+        } else {
+            ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a.text));
+        }
+        CPropertyTreeHost::Pump();
+    }
+    CString CountText() { return CPropertyTreeHost::TextOf(::GetDlgItem(dlg->m_hWnd, IDC_RULE_COUNT)); }
+    std::vector<CString> PreviewColumn(int col)
+    {
+        std::vector<CString> texts;
+        for (int r = 1; r < dlg->m_preview.GetRowCount(); ++r)
+            texts.push_back(dlg->m_preview.GetItemText(r, col));
+        return texts;
+    }
+
+    std::unique_ptr<CDataRuleDlg> dlg{ new CDataRuleDlg };
+};
+
+struct RuleCase {
+    const char* name;
+    std::vector<const char*> items;
+    std::vector<Action> actions;
+    const char* countText;
+    int column;                        // preview column to read (1: the first item)
+    std::vector<const char*> values;   // its texts, row by row
+};
+
+std::vector<RuleCase> RuleCases()
+{
+    return {
+        { "numbers 8 to 11, length 3", { "条码_1" },
+          { Type(IDC_RULE_START, L"8"), Type(IDC_RULE_END, L"11"), Type(IDC_RULE_LENGTH, L"3") },
+          "当前数据条数: 4", 1, { "008", "009", "010", "011" } },
+        { "numbers count down", { "A" }, { Type(IDC_RULE_START, L"5"), Type(IDC_RULE_END, L"3") },
+          "当前数据条数: 3", 1, { "5", "4", "3" } },
+        { "one number for every record", { "A", "B" },
+          { Type(IDC_RULE_START, L"7"), Type(IDC_RULE_END, L"7"), Select(1), Click(IDC_RULE_SAME),
+            Type(IDC_RULE_TEMPLATE, L"x"), Type(IDC_RULE_REPEAT, L"3") },
+          "当前数据条数: 3", 1, { "7", "7", "7" } },
+        { "length is a minimum", { "A" }, { Type(IDC_RULE_START, L"123"), Type(IDC_RULE_END, L"123"),
+                                            Type(IDC_RULE_LENGTH, L"2") },
+          "当前数据条数: 1", 1, { "123" } },
+        { "characters a to c", { "A" },
+          { Click(IDC_RULE_CHARACTERS), Type(IDC_RULE_START_CHAR, L"a"), Type(IDC_RULE_END_CHAR, L"c") },
+          "当前数据条数: 3", 1, { "a", "b", "c" } },
+        { "characters c to a in a template", { "A" },
+          { Type(IDC_RULE_TEMPLATE, L"第(*)组(*)"), Click(IDC_RULE_CHARACTERS), Type(IDC_RULE_START_CHAR, L"c"),
+            Type(IDC_RULE_END_CHAR, L"a") },
+          "当前数据条数: 3", 1, { "第c组c", "第b组b", "第a组a" } },
+        { "same data five times", { "A" },
+          { Click(IDC_RULE_SAME), Type(IDC_RULE_TEMPLATE, L"固定"), Type(IDC_RULE_REPEAT, L"5") },
+          "当前数据条数: 5", 1, { "固定", "固定", "固定", "固定", "固定" } },
+        { "the longest rule counts, the shorter cycles", { "A", "B" },
+          { Type(IDC_RULE_START, L"1"), Type(IDC_RULE_END, L"3"), Select(1), Click(IDC_RULE_SAME),
+            Type(IDC_RULE_TEMPLATE, L"B"), Type(IDC_RULE_REPEAT, L"5") },
+          "当前数据条数: 5", 1, { "1", "2", "3", "1", "2" } },
+        { "a rule never given a template is empty", { "A", "B" },
+          { Type(IDC_RULE_START, L"1"), Type(IDC_RULE_END, L"2") },
+          "当前数据条数: 2", 2, { "", "" } },
+    };
+}
+
+TEST_F(DataRuleDlgWindowTest, PreviewAndCountFollowEveryChange)
+{
+    for (const RuleCase& c : RuleCases()) {
+        SCOPED_TRACE(c.name);
+        dlg.reset(new CDataRuleDlg);
+        Open(c.items);
+        for (const Action& a : c.actions)
+            Do(a);
+        EXPECT_EQ(CString(c.countText), CountText());
+        std::vector<CString> expected(c.values.begin(), c.values.end());
+        EXPECT_EQ(expected, PreviewColumn(c.column));
+        EXPECT_EQ(CString("#"), dlg->m_preview.GetItemText(0, 0));
+        EXPECT_EQ(CString(c.items[c.column - 1]), dlg->m_preview.GetItemText(0, c.column));
+        EXPECT_TRUE(g_messages.empty());
+        // OK keeps what the preview showed.
+        ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(static_cast<int>(expected.size()), dlg->GetRecordCount());
+        CString value;
+        ASSERT_TRUE(dlg->GetValue(0, c.column - 1, &value));
+        EXPECT_EQ(expected[0], value);
+        dlg->DestroyWindow();
+    }
+}
+
+TEST_F(DataRuleDlgWindowTest, OpeningSelectsTheFirstItemWithoutCountingAnything)
+{
+    Open({ "A", "B" });
+    EXPECT_EQ(0, static_cast<int>(::SendDlgItemMessageW(dlg->m_hWnd, IDC_RULE_ITEMS, LB_GETCURSEL, 0, 0)));
+    EXPECT_EQ(CString("(*)"), CPropertyTreeHost::TextOf(::GetDlgItem(dlg->m_hWnd, IDC_RULE_TEMPLATE)));
+    EXPECT_EQ(CString(""), CountText());
+    EXPECT_EQ(0, dlg->m_preview.GetRowCount());
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dlg->m_hWnd, IDC_RULE_BROWSE)));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dlg->m_hWnd, IDC_RULE_FORMULA)));
+    ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(0, dlg->GetRecordCount());
+
+    // Selecting the second entry loads its (empty) rule without a recount.
+    Do(Select(1));
+    EXPECT_EQ(CString(""), CPropertyTreeHost::TextOf(::GetDlgItem(dlg->m_hWnd, IDC_RULE_TEMPLATE)));
+    EXPECT_EQ(CString(""), CountText());
+}
+
+TEST_F(DataRuleDlgWindowTest, AValueOutsideItsRangeIsRefusedAndTheRuleKeepsItsLast)
+{
+    Open({ "A" });
+    Do(Type(IDC_RULE_START, L"1"));
+    Do(Type(IDC_RULE_END, L"2"));
+    Do(Type(IDC_RULE_LENGTH, L"10"));
+    EXPECT_EQ(10u, dlg->GetRule(0)->m_length);
+    Do(Type(IDC_RULE_LENGTH, L"101"));
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_EQ(CString("请输入一个介于 1 和 100 之间的整数。"), g_messages[0]);
+    EXPECT_EQ(10u, dlg->GetRule(0)->m_length);
+    Do(Type(IDC_RULE_START_CHAR, L"ab"));
+    EXPECT_EQ(2u, g_messages.size()) << "one byte at most";
+    EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_startChar);
+}
+
+TEST_F(DataRuleDlgWindowTest, ScreenshotOfTheFilledDialog)
+{
+    if (!screen_capture::Available())
+        GTEST_SKIP() << "no build folder or X display";
+    if (!CPropertyTreeHost::UseScreenDesktop())
+        GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    dlg->AddItem("文本输入框_1", 0);
+    dlg->AddItem("条码_2", 0);
+    ASSERT_TRUE(dlg->Create(IDD_DATA_RULE));
+    ::SetWindowPos(dlg->m_hWnd, HWND_TOPMOST, 500, 300, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    Do(Type(IDC_RULE_TEMPLATE, L"NO.(*)"));
+    Do(Type(IDC_RULE_START, L"1"));
+    Do(Type(IDC_RULE_END, L"12"));
+    Do(Type(IDC_RULE_LENGTH, L"4"));
+    Do(Select(1));
+    Do(Click(IDC_RULE_SAME));
+    Do(Type(IDC_RULE_TEMPLATE, L"6901234567892"));
+    Do(Type(IDC_RULE_REPEAT, L"8"));
+    dlg->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ::Sleep(300);
+    CPropertyTreeHost::Pump();
+    std::string error = screen_capture::SaveWindow("data-rule-dialog", dlg->m_hWnd);
+    if (error == "no host shell" || error == "the host shell did not run")
+        GTEST_SKIP() << error;
+    ASSERT_EQ("", error);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// CDesignCanvas: rulers, sheet, grid and items in the 0.01 mm mapping.
+#include "CDesignCanvas.h"
+#include "CDC.h"
+#include "CPictureImage.h"
+#include "CVellaryDoc.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cmath>
+
+namespace {
+
+const COLORREF kShadow = RGB(192, 192, 192);
+const int kShadowShift = 200;     // 2 mm right and down at every zoom
+const int kRulerUnits = 1000;     // 10 mm strips and free margin
+const int kCanvasMargin = 2000;   // a ruler and a margin
+
+// Raised or sunken one-line edge of a rectangle (y up: top > bottom).
+void DrawEdge(CDC* dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight, int width)
+{
+    CPen light, dark;
+    light.CreatePen(PS_SOLID, width, topLeft);
+    dark.CreatePen(PS_SOLID, width, bottomRight);
+    CPen* old = dc->SelectObject(&light);
+    dc->MoveTo(r.left, r.bottom);
+    dc->LineTo(r.left, r.top);
+    dc->LineTo(r.right, r.top);
+    dc->SelectObject(&dark);
+    dc->LineTo(r.right, r.bottom);
+    dc->LineTo(r.left, r.bottom);
+    dc->SelectObject(old);
+}
+
+// A rectangle of the y-up mapping moved inward by d on every side.
+CRect Inset(const CRect& r, int d) { return CRect(r.left + d, r.top - d, r.right - d, r.bottom + d); }
+
+void Line(CDC* dc, int x1, int y1, int x2, int y2)
+{
+    dc->MoveTo(x1, y1);
+    dc->LineTo(x2, y2);
+}
+
+} // namespace
+
+CDesignCanvas::CDesignCanvas() : m_doc(nullptr), m_background(nullptr), m_zoom(1.0), m_gridStep(500) {}
+
+CRect CDesignCanvas::CanvasRect(int labelWidth, int labelHeight, double zoom)
+{
+    CRect c(0, 0, labelWidth + kCanvasMargin, -(labelHeight + kCanvasMargin));
+    ScaleRect(&c, zoom);
+    return c;
+}
+
+int CDesignCanvas::RulerWidth() const { return Scaled(kRulerUnits); }
+
+CRect CDesignCanvas::Canvas() const { return CanvasRect(m_doc->m_labelWidth, m_doc->m_labelHeight, m_zoom); }
+
+CRect CDesignCanvas::PageRect() const
+{
+    CRect c = Canvas();
+    int a = RulerWidth();
+    return CRect(c.left, c.top, c.right - a, c.bottom + a);
+}
+
+int CDesignCanvas::VisibleLeft() const { return Unlimited() ? INT_MIN : m_visible.left; }
+int CDesignCanvas::VisibleRight() const { return Unlimited() ? INT_MAX : m_visible.right; }
+int CDesignCanvas::VisibleTop() const { return Unlimited() ? INT_MAX : m_visible.top; }
+int CDesignCanvas::VisibleBottom() const { return Unlimited() ? INT_MIN : m_visible.bottom; }
+
+void CDesignCanvas::DrawScreen(CDC* dc, bool showGrid)
+{
+    CRect c = Canvas();
+    dc->SelectStockObject(BLACK_PEN);
+    dc->SelectStockObject(WHITE_BRUSH);
+    DrawRulers(dc, c);
+    DrawLabelSheet(dc, c, false);
+    if (showGrid) DrawGrid(dc, c);
+    DrawItems(dc, c, false);
+}
+
+void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
+{
+    const int a = Scaled(100), A = Scaled(kRulerUnits);
+    const int pen = Scaled(20);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE), light = ::GetSysColor(COLOR_BTNHIGHLIGHT),
+                   dark = ::GetSysColor(COLOR_BTNSHADOW);
+    const CRect topStrip(0, 0, c.right, -A), leftStrip(0, 0, A, c.bottom);
+    for (const CRect& strip : {topStrip, leftStrip}) {
+        CRect fill = strip;
+        fill.NormalizeRect();
+        dc->FillSolidRect(&fill, face);
+        DrawEdge(dc, strip, light, dark, pen);
+    }
+    const CRect topInner(A, -a, c.right - a, -(A - a)), leftInner(a, -A, A - a, c.bottom + a);
+    for (const CRect& inner : {topInner, leftInner}) {
+        CRect fill = inner;
+        fill.NormalizeRect();
+        dc->FillSolidRect(&fill, RGB(255, 255, 255));
+        DrawEdge(dc, inner, dark, light, pen);
+    }
+
+    CFont font;
+    LOGFONTW lf = {};
+    lf.lfHeight = Scaled(400);
+    lf.lfWeight = FW_NORMAL;
+    lf.lfPitchAndFamily = FF_SWISS;
+    lstrcpyW(lf.lfFaceName, L"Arial");
+    HFONT hFont = ::CreateFontIndirectW(&lf);
+    HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), hFont);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SelectStockObject(BLACK_PEN);
+
+    const double step = 100 * m_zoom;
+    CString number;
+    // Top ruler: the loop runs while k + 2 < W / step + 1; only ticks near the
+    // visible span are drawn (a number reaches at most a ruler width right).
+    const double topLimit = (topInner.right - topInner.left) / step - 1;
+    int kFirst = 0;
+    if (!Unlimited()) kFirst = static_cast<int>(std::floor((VisibleLeft() - A) / step)) - 10;
+    if (kFirst < 0) kFirst = 0;
+    for (int k = kFirst; k < topLimit; ++k) {
+        int x = Scaled(1000 + 100 * k);
+        if (x > VisibleRight()) break;
+        if (k % 10 == 0) {
+            if (k > 0) Line(dc, x, -a, x, -(A - a));
+            number.Format("%d", k / 10);
+            dc->TextOut(Scaled(1000 + 100 * k + 100), Scaled(-120), number);
+        } else if (k % 5 == 0) {
+            Line(dc, x, (-A - 2 * a) / 5, x, -(A - a));
+        } else {
+            Line(dc, x, (-A - 2 * a) / 2, x, -(A - a));
+        }
+    }
+    // Left ruler, the same along y (downward is negative).
+    const double leftLimit = std::abs(leftInner.bottom - leftInner.top) / step - 1;
+    kFirst = 0;
+    if (!Unlimited()) kFirst = static_cast<int>(std::floor((-VisibleTop() - A) / step)) - 10;
+    if (kFirst < 0) kFirst = 0;
+    for (int k = kFirst; k < leftLimit; ++k) {
+        int y = Scaled(-1000 - 100 * k);
+        if (y < VisibleBottom()) break;
+        if (k % 10 == 0) {
+            if (k > 0) Line(dc, a, y, A - a, y);
+            number.Format("%s%d", k == 0 ? " " : "", k / 10);
+            dc->TextOut(static_cast<int>(60 * m_zoom + a), y, number);
+        } else if (k % 5 == 0) {
+            Line(dc, (A + 2 * a) / 5, y, A - a, y);
+        } else {
+            Line(dc, (A + 2 * a) / 2, y, A - a, y);
+        }
+    }
+    ::SelectObject(dc->GetSafeHdc(), oldFont);
+    ::DeleteObject(hFont);
+}
+
+void CDesignCanvas::DrawLabelSheet(CDC* dc, CRect rect, bool printing)
+{
+    CRect label = printing ? rect : Inset(rect, RulerWidth());
+    CRect shadow = label;
+    shadow.OffsetRect(kShadowShift, -kShadowShift);
+    shadow.NormalizeRect();
+    dc->FillSolidRect(&shadow, kShadow);
+    dc->Rectangle(&label);
+    if (m_background != nullptr && m_background->HasPicture()) m_background->Render(dc, label);
+}
+
+void CDesignCanvas::DrawGrid(CDC* dc, CRect c)
+{
+    CRect label = Inset(c, RulerWidth());
+    const int step = Scaled(m_gridStep);
+    if (step <= 0) return;
+    // Dot k of a row lies at label.left + k * step: start at the first visible one.
+    int x = label.left;
+    if (VisibleLeft() > x) x += (VisibleLeft() - x + step - 1) / step * step;
+    int yFirst = label.top;
+    if (VisibleTop() < yFirst) yFirst -= (yFirst - VisibleTop() + step - 1) / step * step;
+    for (; x < label.right && x <= VisibleRight(); x += step)
+        for (int y = yFirst; std::abs(y) < std::abs(label.bottom) && y >= VisibleBottom(); y -= step)
+            dc->SetPixel(x, y, RGB(0, 0, 0));
+}
+
+void CDesignCanvas::DrawItems(CDC* dc, CRect rect, bool printing)
+{
+    CRect label = printing ? rect : Inset(rect, RulerWidth());
+    // The items record device pixels; the viewport origin of an off-screen
+    // part of the canvas is taken out again so they keep canvas pixels.
+    const CPoint shift = dc->GetViewportOrg();
+    for (POSITION pos = m_doc->m_items.GetHeadPosition(); pos != nullptr;) {
+        CDrawItem* item = m_doc->m_items.GetNext(pos);
+        item->m_designMode = !printing;
+        item->Draw(dc, label, g_zoomFactor, nullptr);
+        if (!printing) item->m_deviceRect.OffsetRect(-shift.x, -shift.y);
+    }
+}
+
+CRect CDesignCanvas::PrintedLabelRect(int printableWidth, int printableHeight) const
+{
+    const int w = m_doc->m_labelWidth, h = m_doc->m_labelHeight;
+    CRect label(0, 0, w, -h);
+    label.OffsetRect(printableWidth / 2 - w / 2, -(printableHeight / 2) + h / 2);
+    return label;
+}
+
+void CDesignCanvas::DrawForPrinter(CDC* dc)
+{
+    dc->SetMapMode(MM_HIMETRIC);
+    CRect label = PrintedLabelRect(100 * dc->GetDeviceCaps(HORZSIZE), 100 * dc->GetDeviceCaps(VERTSIZE));
+    dc->SelectStockObject(BLACK_PEN);
+    dc->SelectStockObject(WHITE_BRUSH);
+    DrawLabelSheet(dc, label, true);
+    DrawItems(dc, label, true);
+}

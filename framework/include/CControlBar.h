@@ -9,6 +9,7 @@
 
 #include "CWnd.h"
 #include "CSizeParentLayout.h"
+#include "FrameworkIds.h"
 
 // Bar styles (GetBarStyle/SetBarStyle; also accepted in the style of Create).
 #define CBRS_ALIGN_LEFT     0x1000L
@@ -49,14 +50,8 @@
 #define LM_LENGTHY  0x20   // length is a height
 #define LM_COMMIT   0x40   // keep the result
 
-// Sent to every bar at idle time: wParam TRUE disables commands without a
-// handler.
-#define WM_IDLEUPDATECMDUI  0x0363
-// The text of the status bar's message pane: wParam 0 and lParam a code page
-// 936 text, or lParam 0 and wParam a string id (its prompt, the part before
-// a line feed; AFX_IDS_IDLEMESSAGE or an unknown id give the idle text).
-#define WM_SETMESSAGESTRING 0x0362
-#define AFX_IDS_IDLEMESSAGE 0xE001
+// WM_IDLEUPDATECMDUI, WM_SETMESSAGESTRING and AFX_IDS_IDLEMESSAGE: see
+// FrameworkIds.h.
 
 class CFrameWnd;
 class CDockBar;
@@ -80,8 +75,18 @@ public:
     CFrameWnd* m_pDockSite;
 
     BOOL IsFloating() const;
-    // The window is shown (a hidden bar takes no room).
+    // The window is shown, or will be at the next layout (a hidden bar takes
+    // no room).
     BOOL IsVisible() const;
+    // Shows or hides the bar at the next layout of its frame.
+    void DelayShow(BOOL show);
+    // Applies a delayed show or hide; TRUE when the state changed.
+    BOOL ApplyDelayedShow();
+    // The dock bar (AFX_IDW_DOCKBAR_xxx) the bar was docked in last, where it
+    // goes back when it stops floating.
+    UINT m_nMRUDockID;
+    // A bar that fills the length of its row in a dock bar (the sizing bars).
+    virtual BOOL FillsDockRow() const { return FALSE; }
     virtual BOOL IsDockBar() const { return FALSE; }
     // TRUE when the bar lies along the top or bottom edge (or floats in a row).
     BOOL IsHorizontal() const;
@@ -99,6 +104,9 @@ public:
     // WM_IDLEUPDATECMDUI).
     virtual void UpdateCmdUIFrom(CCmdTarget* target, BOOL disableIfNoHandler);
 
+    // Called when the bar style changes (docking side, floating).
+    virtual void OnBarStyleChange(DWORD oldStyle, DWORD newStyle);
+
     // The widths of the border strips inside the bar's drawn border.
     void SetBorders(int left, int top, int right, int bottom);
     CRect GetBorders() const;
@@ -106,7 +114,7 @@ public:
     virtual void CalcInsideRect(CRect& rect, BOOL horz) const;
 
     // Width of the gripper strip.
-    static const int kGripper = 8;
+    static constexpr int kGripper = 8;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -134,14 +142,39 @@ protected:
     afx_msg void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT hitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT hitTest, CPoint point);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
+
+    // Registers the bar with its frame (GetControlBar finds it) and forgets it.
+    void RegisterWithFrame(CWnd* parent);
+    void UnregisterFromFrame();
 
     DWORD m_dwStyle;
     int m_cxLeftBorder;
     int m_cxRightBorder;
     int m_cyTopBorder;
     int m_cyBottomBorder;
+    int m_nDelayedShow;   // 1 show, -1 hide, 0 nothing pending
 
     friend class CDockBar;
+};
+
+// The docking of a frame's bars (CFrameWndDocking.cpp).
+class FX_API CDockState {
+public:
+    // The bars created with frame as their parent, in the order of their
+    // creation.
+    static void Register(CFrameWnd* frame, CControlBar* bar);
+    static void Unregister(CControlBar* bar);
+    static CControlBar* FindBar(CFrameWnd* frame, UINT id);
+    // Updates the bars of frame's floating frames (they are not the frame's
+    // descendants).
+    static void UpdateFloatingBars(CFrameWnd* frame, BOOL disableIfNoHandler);
+    // Dragging a bar by its gripper from screenPoint: dropped near an edge of
+    // the frame where it may dock, it docks there; elsewhere it floats.
+    static void DragBar(CControlBar* bar, CPoint screenPoint);
+    // Docked bars float where they are; floating bars dock where they were.
+    static void ToggleDocking(CControlBar* bar);
 };

@@ -2,7 +2,8 @@
 // status-bar control. Its panes come from a list of indicator ids: id 0 is
 // the message pane that takes the room left over (prompts and the idle
 // text), every other pane is as wide as its string in the string table and
-// shows that string while its command update enables it (the caps-lock and
+// shows that string while its command update enables it. The window text
+// (WM_SETTEXT) is the message pane's text (the caps-lock and
 // num-lock indicators follow the keyboard unless a handler says otherwise).
 #pragma once
 
@@ -11,11 +12,7 @@
 
 #include <vector>
 
-#define ID_SEPARATOR        0
-#define ID_INDICATOR_EXT    0xE700
-#define ID_INDICATOR_CAPS   0xE701   // 59137
-#define ID_INDICATOR_NUM    0xE702   // 59138
-#define ID_INDICATOR_SCRL   0xE703
+// ID_SEPARATOR and the ID_INDICATOR_xxx ids: see FrameworkIds.h.
 
 // Pane styles.
 #define SBPS_NORMAL     0x0000
@@ -53,6 +50,7 @@ public:
 
 protected:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT type, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

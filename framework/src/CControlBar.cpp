@@ -2,6 +2,7 @@
 // routing of the bar's child notifications to its owner.
 #include "CControlBar.h"
 #include "CDC.h"
+#include "CFrameWnd.h"
 #include "CWindowDC.h"
 
 #include <algorithm>
@@ -18,16 +19,38 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_NCCALCSIZE()
     ON_WM_NCPAINT()
     ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCLBUTTONDBLCLK()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CControlBar::CControlBar()
-    : m_dwDockStyle(0), m_pDockBar(nullptr), m_pDockSite(nullptr), m_nLayoutLength(0), m_dwStyle(0),
-      m_cxLeftBorder(0), m_cxRightBorder(0), m_cyTopBorder(0), m_cyBottomBorder(0)
+    : m_dwDockStyle(0), m_pDockBar(nullptr), m_pDockSite(nullptr), m_nMRUDockID(0), m_nLayoutLength(0),
+      m_dwStyle(0), m_cxLeftBorder(0), m_cxRightBorder(0), m_cyTopBorder(0), m_cyBottomBorder(0),
+      m_nDelayedShow(0)
 {
 }
 
-CControlBar::~CControlBar() {}
+CControlBar::~CControlBar()
+{
+    UnregisterFromFrame();
+}
+
+void CControlBar::RegisterWithFrame(CWnd* parent)
+{
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(parent);
+    if (frame == nullptr)
+        return;
+    m_pDockSite = frame;
+    CDockState::Register(frame, this);
+}
+
+void CControlBar::UnregisterFromFrame()
+{
+    if (m_pDockSite != nullptr)
+        CDockState::Unregister(this);
+    m_pDockSite = nullptr;
+}
 
 void CControlBar::InitBar(CWnd* parent, DWORD style)
 {
@@ -36,12 +59,15 @@ void CControlBar::InitBar(CWnd* parent, DWORD style)
     // floating frame): commands and command updates go there.
     if (parent != nullptr && GetSafeHwnd() != NULL)
         SetOwner(parent);
+    RegisterWithFrame(parent);
 }
 
 void CControlBar::SetBarStyle(DWORD style)
 {
     DWORD old = m_dwStyle;
     m_dwStyle = BarStyleOf(style);
+    if (old != m_dwStyle)
+        OnBarStyleChange(old, m_dwStyle);
     if (m_hWnd != NULL && (old & (CBRS_BORDER_ANY | CBRS_GRIPPER | CBRS_ALIGN_ANY)) !=
                               (m_dwStyle & (CBRS_BORDER_ANY | CBRS_GRIPPER | CBRS_ALIGN_ANY)))
         SetWindowPos(nullptr, 0, 0, 0, 0,
@@ -58,9 +84,32 @@ BOOL CControlBar::IsFloating() const
     return (m_dwStyle & CBRS_FLOATING) != 0;
 }
 
+void CControlBar::OnBarStyleChange(DWORD, DWORD) {}
+
 BOOL CControlBar::IsVisible() const
 {
-    return m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0;
+    if (m_hWnd == NULL)
+        return FALSE;
+    if (m_nDelayedShow != 0)
+        return m_nDelayedShow > 0;
+    return (GetStyle() & WS_VISIBLE) != 0;
+}
+
+void CControlBar::DelayShow(BOOL show)
+{
+    BOOL shown = m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0;
+    m_nDelayedShow = (show != FALSE) == (shown != FALSE) ? 0 : (show ? 1 : -1);
+}
+
+BOOL CControlBar::ApplyDelayedShow()
+{
+    if (m_nDelayedShow == 0 || m_hWnd == NULL)
+        return FALSE;
+    BOOL show = m_nDelayedShow > 0;
+    m_nDelayedShow = 0;
+    SetWindowPos(nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    return TRUE;
 }
 
 BOOL CControlBar::IsHorizontal() const
@@ -138,8 +187,7 @@ CSize CControlBar::CalcDynamicLayout(int, DWORD mode)
 
 void CControlBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
 {
-    // A frame is a window, and so a command target.
-    UpdateCmdUIFrom(reinterpret_cast<CCmdTarget*>(target), disableIfNoHandler);
+    UpdateCmdUIFrom(target, disableIfNoHandler);
 }
 
 void CControlBar::UpdateCmdUIFrom(CCmdTarget*, BOOL) {}
@@ -157,6 +205,8 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
 {
     AFX_SIZEPARENTPARAMS* params = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    if (params != nullptr && params->hDWP != NULL)
+        ApplyDelayedShow();
     DWORD align = m_dwStyle & CBRS_ALIGN_ANY;
     if (params == nullptr || align == 0 || !IsVisible() || IsFloating())
         return 0;
@@ -296,8 +346,28 @@ LRESULT CControlBar::OnNcHitTest(CPoint point)
     return client.PtInRect(point) ? (LRESULT)Default() : HTBORDER;
 }
 
+void CControlBar::OnNcLButtonDown(UINT hitTest, CPoint point)
+{
+    // The gripper and the borders hold the bar for dragging.
+    if (hitTest == HTBORDER && m_pDockBar != nullptr && m_dwDockStyle != 0) {
+        CDockState::DragBar(this, point);
+        return;
+    }
+    CWnd::OnNcLButtonDown(hitTest, point);
+}
+
+void CControlBar::OnNcLButtonDblClk(UINT hitTest, CPoint point)
+{
+    if (hitTest == HTBORDER && m_pDockBar != nullptr && m_dwDockStyle != 0) {
+        CDockState::ToggleDocking(this);
+        return;
+    }
+    CWnd::OnNcLButtonDblClk(hitTest, point);
+}
+
 void CControlBar::OnDestroy()
 {
+    UnregisterFromFrame();
     CWnd::OnDestroy();
 }
 

@@ -3,7 +3,7 @@
 #include "CStatusBar.h"
 #include "CCmdUI.h"
 #include "CClientDC.h"
-#include "CCommandText.h"
+#include "CStringResource.h"
 #include "CDC.h"
 
 #include <algorithm>
@@ -66,6 +66,7 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -117,7 +118,8 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
         if (pane.id == ID_SEPARATOR) {
             pane.style = SBPS_NOBORDERS | SBPS_STRETCH;
         } else {
-            if (!CCommandText::Load(pane.id, pane.text)) {
+            pane.text = AfxLoadString(pane.id);
+            if (pane.text.IsEmpty()) {
                 const char* fallback = DefaultIndicatorText(pane.id);
                 if (fallback != nullptr)
                     pane.text = fallback;
@@ -299,11 +301,21 @@ LRESULT CStatusBar::OnSetMessageString(WPARAM wParam, LPARAM lParam)
     if (lParam != 0)
         text = reinterpret_cast<const char*>(lParam);
     else if (wParam == 0 || wParam == AFX_IDS_IDLEMESSAGE)
-        text = CCommandText::IdleText();
+        text = AfxLoadIdleMessage();
     else
-        text = CCommandText::Prompt((UINT)wParam);
+        text = AfxExtractSubString(AfxLoadString((UINT)wParam), 0);
     SetPaneText(0, text);
     return 0;
+}
+
+LRESULT CStatusBar::OnSetText(WPARAM, LPARAM lParam)
+{
+    // Windows are created and named through the W functions.
+    CString text = lParam != 0 ? CString::FromWide(reinterpret_cast<const wchar_t*>(lParam)) : CString();
+    if (GetCount() == 0)
+        return Default();
+    SetPaneText(0, text);
+    return TRUE;
 }
 
 void CStatusBar::OnSize(UINT type, int cx, int cy)

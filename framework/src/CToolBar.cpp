@@ -2,7 +2,7 @@
 // updates of a tool bar.
 #include "CToolBar.h"
 #include "CCmdUI.h"
-#include "CCommandText.h"
+#include "CStringResource.h"
 #include "CResourceScope.h"
 
 #include <algorithm>
@@ -296,7 +296,7 @@ CString CToolBar::GetTipText(UINT id) const
 {
     if (!(m_dwStyle & CBRS_TOOLTIPS) || id == 0)
         return CString();
-    return CCommandText::ToolTip(id);
+    return AfxExtractSubString(AfxLoadString(id), 1);
 }
 
 CSize CToolBar::LayoutButtons(BOOL horz)
@@ -375,7 +375,7 @@ void CToolBar::SetFlyBy(UINT id)
     HWND status = frame != NULL ? ::GetDlgItem(frame, AFX_IDW_STATUS_BAR) : NULL;
     if (status == NULL)
         return;
-    CString text = id != 0 ? CCommandText::Prompt(id) : CCommandText::IdleText();
+    CString text = id != 0 ? AfxExtractSubString(AfxLoadString(id), 0) : AfxLoadIdleMessage();
     ::SendMessageW(status, WM_SETMESSAGESTRING, 0, (LPARAM)(const char*)text);
 }
 

@@ -6,6 +6,7 @@
 // in a virtual desktop, screenshot and all.
 #include "AfxMessageBox.h"
 #include "CCmdUI.h"
+#include "CFileDialog.h"
 #include "CMainFrame.h"
 #include "CShellOpen.h"
 #include "CTextItem.h"
@@ -420,6 +421,103 @@ TEST_F(ShellWindowTest, StatusPromptsComeFromTheStringTable)
     EXPECT_STREQ(prompt, "显示程序信息，版本号和版权");
     Frame()->GetMessageString(ID_TOOLS_PLUGINS, prompt);
     EXPECT_STREQ(prompt, "");
+}
+
+// The File Open dialog as the command makes it, answered with a file.
+struct OpenAnswer {
+    CString path;
+    std::wstring filter;
+    std::wstring defaultExtension;
+    DWORD flags = 0;
+    bool asked = false;
+};
+INT_PTR AnswerOpen(CCommonDialog& dialog, void* context)
+{
+    OpenAnswer* answer = static_cast<OpenAnswer*>(context);
+    CFileDialog& file = static_cast<CFileDialog&>(dialog);
+    answer->asked = true;
+    answer->filter.clear();
+    const wchar_t* filter = file.m_ofn.lpstrFilter;
+    while (filter && *filter) {
+        answer->filter += filter;
+        answer->filter += L"|";
+        filter += wcslen(filter) + 1;
+    }
+    answer->defaultExtension = file.m_ofn.lpstrDefExt ? file.m_ofn.lpstrDefExt : L"";
+    answer->flags = file.m_ofn.Flags;
+    if (answer->path.IsEmpty()) return IDCANCEL;
+    file.SetResultPath(answer->path);
+    return IDOK;
+}
+
+TEST_F(ShellWindowTest, FileOpenOffersBothLabelTypesAndOpensTheChoice)
+{
+    CString path = WriteLabel(folder.File("打开.vly"));
+    ASSERT_TRUE(Start({}));
+    OpenAnswer answer;
+    AfxSetCommonDialogHook(&AnswerOpen, &answer);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);     // cancelled: nothing happens
+    EXPECT_TRUE(answer.asked);
+    EXPECT_TRUE(Frame()->GetActiveDocument()->GetPathName().IsEmpty());
+    answer.path = path;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    AfxSetCommonDialogHook(nullptr);
+    EXPECT_EQ(answer.filter, L"Vellary 文件(*.vly)|*.vly|Vellary 打包文件(*.vlp)|*.vlp|");
+    EXPECT_EQ(answer.defaultExtension, L"vlp");
+    EXPECT_EQ(answer.flags & OFN_HIDEREADONLY, 0u);     // the read-only box is shown
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), path);
+}
+
+int g_saveAnswer = IDCANCEL;
+int AnswerSavePrompt(const CString& text, UINT)
+{
+    g_boxes.push_back((const char*)text);
+    return g_saveAnswer;
+}
+
+TEST_F(ShellWindowTest, FileNewAsksToSaveAModifiedLabel)
+{
+    ASSERT_TRUE(Start({}));
+    CVellaryDoc* doc = dynamic_cast<CVellaryDoc*>(Frame()->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->AddItem(new CTextItem);
+    doc->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(doc->m_items.GetCount(), 1);          // kept
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "是否保存对 无标题 的更改?");
+    g_saveAnswer = IDNO;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(Frame()->GetActiveDocument(), doc);   // the one document, made new
+    EXPECT_EQ(doc->m_items.GetCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+HGLOBAL g_chosenNames = NULL;
+INT_PTR ChoosePrinter(PRINTDLG* pd)
+{
+    EXPECT_NE(pd->Flags & PD_PRINTSETUP, 0u);
+    g_chosenNames = ::GlobalAlloc(GHND, sizeof(DEVNAMES) + 64);
+    pd->hDevNames = g_chosenNames;
+    return IDOK;
+}
+INT_PTR CancelPrinter(PRINTDLG*) { return IDCANCEL; }
+
+TEST_F(ShellWindowTest, PrintSetupOfTheMenuLeavesTheViewAndThePrintViewsRefreshesIt)
+{
+    ASSERT_TRUE(Start({}));
+    // The design view's initial update takes the zoom from the document.
+    g_zoomFactor = 2.0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&ChoosePrinter);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(app.m_hDevNames, g_chosenNames);
+    EXPECT_EQ(g_zoomFactor, 2.0);
+    AfxSetPrintDlgHook(&CancelPrinter);
+    app.DoPrintSetup();
+    AfxSetPrintDlgHook(previous);
+    EXPECT_EQ(g_zoomFactor, 1.0);
 }
 
 // --- The real program ------------------------------------------------------------

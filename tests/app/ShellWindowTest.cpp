@@ -18,6 +18,7 @@
 #include "VellaryIds.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <cstring>
@@ -518,6 +519,34 @@ TEST_F(ShellWindowTest, PrintSetupOfTheMenuLeavesTheViewAndThePrintViewsRefreshe
     app.DoPrintSetup();
     AfxSetPrintDlgHook(previous);
     EXPECT_EQ(g_zoomFactor, 1.0);
+}
+
+// A drop of files from the shell, as the system hands it to the window.
+HDROP DropOf(const std::vector<CString>& files)
+{
+    std::wstring names;
+    for (const CString& file : files) {
+        names += file.ToWide();
+        names += L'\0';
+    }
+    names += L'\0';
+    HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    DROPFILES* drop = static_cast<DROPFILES*>(::GlobalLock(block));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    return static_cast<HDROP>(block);
+}
+
+TEST_F(ShellWindowTest, TheFirstDroppedFileBecomesTheDocument)
+{
+    CString first = WriteLabel(folder.File("拖放一.vly"));
+    CString second = WriteLabel(folder.File("拖放二.vly"));
+    ASSERT_TRUE(Start({}));
+    EXPECT_NE(::GetWindowLongW(Frame()->m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+    Frame()->SendMessage(WM_DROPFILES, (WPARAM)DropOf({first, second}));
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), first);
 }
 
 // --- The real program ------------------------------------------------------------

@@ -647,33 +647,65 @@ std::vector<DWORD> ChildProcesses(DWORD parent, const wchar_t* exe)
     return children;
 }
 
+// The top-level windows on a desktop shown by their style (of one process, or of any).
+std::vector<HWND> DesktopWindows(const wchar_t* desktop, DWORD process)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search = {process, {}};
+    HDESK handle = ::OpenDesktopW(desktop, 0, FALSE, DESKTOP_ENUMERATE | DESKTOP_READOBJECTS);
+    if (!handle) return search.found;
+    ::EnumDesktopWindows(
+        handle,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hWnd, &owner);
+            // Wine answers IsWindowVisible for another desktop's windows with
+            // FALSE: the style tells.
+            bool visible = (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+            if (visible && (s->process == 0 || owner == s->process)) s->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::CloseDesktop(handle);
+    return search.found;
+}
+
 // The program as a user starts it, in a virtual desktop of its own; the
-// screenshot is for a person to look at.
+// screenshot is for a person to look at. The program is closed as a user
+// would, and the desktop is gone before the next test looks at the screen.
 TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
 {
     if (!screen_capture::Available()) GTEST_SKIP() << "no display";
+    const wchar_t* desktop = L"VellaryShell";
     HANDLE explorer = StartProcess("explorer.exe /desktop=VellaryShell,1280x1024 \"" + ProgramPath() + "\"");
     ASSERT_NE(explorer, nullptr);
-    std::vector<DWORD> programs;
+    DWORD program = 0;
+    std::vector<HWND> windows;
     DWORD start = ::GetTickCount();
-    while (programs.empty() && ::GetTickCount() - start < 30000) {
+    while (windows.empty() && ::GetTickCount() - start < 30000) {
         ::Sleep(200);
-        programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
-    }
-    ::Sleep(6000);      // start-up and the first paint
-    std::string error = screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
-    for (DWORD id : programs) {
-        HANDLE program = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-        if (program) {
-            ::TerminateProcess(program, 0);
-            ::WaitForSingleObject(program, 5000);
-            ::CloseHandle(program);
+        std::vector<DWORD> programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
+        if (!programs.empty()) {
+            program = programs.front();
+            windows = DesktopWindows(desktop, program);
         }
     }
-    ::TerminateProcess(explorer, 0);
-    ::WaitForSingleObject(explorer, 5000);
+    ::Sleep(2000);      // the first paint
+    std::string error = windows.empty() ? "no main window" : screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
+
+    HANDLE process = program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program) : NULL;
+    for (HWND window : windows) ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (process && ::WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+    if (process) ::CloseHandle(process);
+    ::WaitForSingleObject(explorer, 15000);
     ::CloseHandle(explorer);
-    EXPECT_FALSE(programs.empty());
+    // The desktop's own window goes last.
+    for (int i = 0; i < 100 && !DesktopWindows(desktop, 0).empty(); ++i) ::Sleep(100);
+    ::Sleep(500);
+    EXPECT_FALSE(windows.empty());
     EXPECT_EQ(error, "");
 }
 

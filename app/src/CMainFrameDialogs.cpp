@@ -1,5 +1,8 @@
 // The commands that open the shell's modal dialogs.
 #include "CAboutDlg.h"
+#include "CConfigPageInfo.h"
+#include "CcDlgGeneral.h"
+#include "ShellDialogsIds.h"
 #include "CMainFrame.h"
 #include "CPluginListDlg.h"
 #include "CSysConfigDlg.h"
@@ -22,5 +25,6 @@ void CMainFrame::OnToolsPlugins()
 void CMainFrame::OnToolsSysConfig()
 {
     CSysConfigDlg dialog(this);
+    dialog.AddPage(new CConfigPageInfo(RUNTIME_CLASS(CcDlgGeneral), IDD_GENERAL_PAGE, "一般设置", "系统的一般参数配置"));
     dialog.DoModal();
 }

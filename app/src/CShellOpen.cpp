@@ -5,15 +5,14 @@
 
 CShellOpen::Hook CShellOpen::s_hook = nullptr;
 
-void CShellOpen::Open(HWND parent, const char* file, const char* parameters, int show)
+INT_PTR CShellOpen::Open(HWND parent, const char* file, const char* parameters, int show)
 {
     CString fileText(file), parameterText(parameters ? parameters : "");
-    if (s_hook) {
-        s_hook(parent, fileText, parameterText, show);
-        return;
-    }
+    if (s_hook)
+        return s_hook(parent, fileText, parameterText, show);
     std::wstring wideFile = fileText.ToWide(), wideParameters = parameterText.ToWide();
-    ::ShellExecuteW(parent, L"open", wideFile.c_str(), parameters ? wideParameters.c_str() : nullptr, nullptr, show);
+    return reinterpret_cast<INT_PTR>(::ShellExecuteW(parent, L"open", wideFile.c_str(),
+                                                     parameters ? wideParameters.c_str() : nullptr, nullptr, show));
 }
 
 CShellOpen::Hook CShellOpen::SetHook(Hook hook)

@@ -385,9 +385,10 @@ struct ShellRequest {
     int show;
 };
 std::vector<ShellRequest> g_requests;
-void RecordRequest(HWND parent, const CString& file, const CString& parameters, int show)
+INT_PTR RecordRequest(HWND parent, const CString& file, const CString& parameters, int show)
 {
     g_requests.push_back({parent, file, parameters, show});
+    return 42;
 }
 
 TEST_F(ShellWindowTest, HelpAndPictureBrowserGoThroughTheShell)

@@ -12,9 +12,12 @@
 // one block and O(log n) tree nodes. While the keys never fall along the
 // sequence (records are appended with rising keys), the first cell of a key is
 // found by binary search over each block's last key; otherwise by a scan of
-// the keys, until the cells where they fall are gone. A block that empties is freed, and the blocks are packed again
-// when fewer than a quarter of their places hold cells, so space goes back as
-// records go.
+// the keys, until the cells where they fall are gone.
+//
+// The blocks and text runs live in a heap of the sequence's own. A block that
+// empties is freed; when fewer than a quarter of the blocks' places hold
+// cells, the cells are packed into a new heap and the old one is given back
+// whole, so the memory shrinks as records go.
 #pragma once
 
 #include "CString.h"
@@ -106,8 +109,13 @@ private:
     void PushBlock();
     void FreeBlock(int slot);
     void DropTrailingEmpty();
-    static void ReserveBytes(Block* block, UINT length);
-    static void CompactBytes(Block* block, UINT extra);
+    void ReserveBytes(Block* block, UINT length);
+    void CompactBytes(Block* block, UINT extra);
+    // Blocks and text runs come from a heap of the sequence's own, so that
+    // clearing or packing it gives all their memory back to the system.
+    void* Allocate(size_t bytes);
+    void* Reallocate(void* memory, size_t bytes);
+    void Release(void* memory);
     void DropFreedSlots();
     void Repack();
 
@@ -120,6 +128,7 @@ private:
     void AddToSlot(int slot, int delta);
     int SlotOf(int position, int* offset) const;
 
+    HANDLE m_heap;                     // created with the first block
     std::vector<Block*> m_blocks;      // owned; a freed block leaves a null place
     int m_freedSlots;                  // null places in m_blocks
     std::vector<int> m_lastKeys;       // each block's last key; a freed block keeps its old one

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -18,7 +19,7 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0), m_pendingSlot(-1),
+    : m_heap(nullptr), m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0), m_pendingSlot(-1),
       m_pendingDelta(0), m_cursorSlot(-1), m_cursorStart(0)
 {
 }
@@ -73,18 +74,52 @@ int CCellSequence::SlotOf(int position, int* offset) const
 
 // ------------------------------------------------------------------ blocks
 
+// ------------------------------------------------------------------ memory
+
+void* CCellSequence::Allocate(size_t bytes)
+{
+    if (!m_heap) {
+        // Only this sequence (and so one thread) uses the heap: no lock.
+        m_heap = HeapCreate(HEAP_NO_SERIALIZE, 0, 0);
+        if (!m_heap) throw CMemoryException();
+    }
+    void* memory = HeapAlloc(m_heap, 0, bytes);
+    if (!memory) throw CMemoryException();
+    return memory;
+}
+
+void* CCellSequence::Reallocate(void* memory, size_t bytes)
+{
+    if (!memory) return Allocate(bytes);
+    void* moved = HeapReAlloc(m_heap, 0, memory, bytes);
+    if (!moved) throw CMemoryException();
+    return moved;
+}
+
+void CCellSequence::Release(void* memory)
+{
+    if (memory) HeapFree(m_heap, 0, memory);
+}
+
+// ------------------------------------------------------------------ blocks
+
 void CCellSequence::PushBlock()
 {
-    std::unique_ptr<Block> block(new Block);
+    Block* block = static_cast<Block*>(Allocate(sizeof(Block)));
     block->first = block->last = 0;
     block->bytes = nullptr;
     block->used = block->capacity = block->garbage = 0;
     if (m_blocks.size() == m_blocks.capacity()) {
         // Room for all three first, so that no push below can fail.
-        size_t more = m_blocks.size() + m_blocks.size() / 2 + 4;
-        m_blocks.reserve(more);
-        m_tree.reserve(more + 1);
-        m_lastKeys.reserve(more);
+        try {
+            size_t more = m_blocks.size() + m_blocks.size() / 2 + 4;
+            m_blocks.reserve(more);
+            m_tree.reserve(more + 1);
+            m_lastKeys.reserve(more);
+        } catch (...) {
+            Release(block);
+            throw;
+        }
     }
 
     // Node i of the tree covers the blocks i - lowbit(i) to i - 1: all exist but the new, empty one.
@@ -92,15 +127,15 @@ void CCellSequence::PushBlock()
     int node = CellsBefore(index - 1) - CellsBefore(index - (index & -index));
     m_tree.push_back(node);
     m_lastKeys.push_back(m_count > 0 ? m_lastKey : INT_MIN);
-    m_blocks.push_back(block.release());
+    m_blocks.push_back(block);
     while (m_topBit == 0 || m_topBit * 2 <= static_cast<int>(m_blocks.size())) m_topBit = m_topBit ? m_topBit * 2 : 1;
 }
 
 void CCellSequence::FreeBlock(int slot)
 {
     Block* block = m_blocks[slot];
-    std::free(block->bytes);
-    delete block;
+    Release(block->bytes);
+    Release(block);
     m_blocks[slot] = nullptr;
     ++m_freedSlots;
     if (m_cursorSlot == slot) m_cursorSlot = -1;
@@ -127,11 +162,7 @@ void CCellSequence::CompactBytes(Block* block, UINT extra)
 {
     UINT live = block->used - block->garbage;
     UINT capacity = live + extra;
-    char* bytes = nullptr;
-    if (capacity > 0) {
-        bytes = static_cast<char*>(std::malloc(capacity));
-        if (!bytes) throw CMemoryException();
-    }
+    char* bytes = capacity > 0 ? static_cast<char*>(Allocate(capacity)) : nullptr;
     UINT used = 0;
     for (int i = block->first; i < block->last; ++i) {
         TextRef& text = block->texts[i];
@@ -139,7 +170,7 @@ void CCellSequence::CompactBytes(Block* block, UINT extra)
         text.offset = used;
         used += text.length;
     }
-    std::free(block->bytes);
+    Release(block->bytes);
     block->bytes = bytes;
     block->used = used;
     block->capacity = capacity;
@@ -157,9 +188,7 @@ void CCellSequence::ReserveBytes(Block* block, UINT length)
     ULONGLONG capacity = std::max<ULONGLONG>(std::max<ULONGLONG>(wanted, 2ull * block->capacity), kMinBytes);
     if (capacity > UINT_MAX) capacity = wanted;
     if (capacity > UINT_MAX) throw CMemoryException();
-    char* bytes = static_cast<char*>(std::realloc(block->bytes, static_cast<size_t>(capacity)));
-    if (!bytes) throw CMemoryException();
-    block->bytes = bytes;
+    block->bytes = static_cast<char*>(Reallocate(block->bytes, static_cast<size_t>(capacity)));
     block->capacity = static_cast<UINT>(capacity);
 }
 
@@ -186,8 +215,8 @@ CCellSequence::Block* CCellSequence::TailWithRoom()
     }
     PushBlock();
     Block* block = m_blocks.back();
-    block->bytes = static_cast<char*>(std::malloc(hint));
-    if (block->bytes) block->capacity = hint;
+    block->bytes = static_cast<char*>(Allocate(hint));
+    block->capacity = hint;
     return block;
 }
 
@@ -319,7 +348,14 @@ void CCellSequence::RemoveAt(int position)
         FreeBlock(slot);
     } else {
         m_lastKeys[slot] = block->keys[block->last - 1];
-        if (block->garbage >= kCompactAt && block->garbage > block->used / 2) CompactBytes(block, 0);
+        // Giving bytes back needs memory for a moment; without it the cell is
+        // removed all the same, so a record never goes from only some columns.
+        if (block->garbage >= kCompactAt && block->garbage > block->used / 2) {
+            try {
+                CompactBytes(block, 0);
+            } catch (const CMemoryException&) {
+            }
+        }
     }
     DropTrailingEmpty();
     if (position == m_count) GetKey(m_count - 1, &m_lastKey);
@@ -327,10 +363,16 @@ void CCellSequence::RemoveAt(int position)
     // and freed places may keep one from the time the keys fell.
     if (wasFalling && m_falls == 0) DropFreedSlots();
     if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) {
-        // Mostly freed places (records deleted in runs) cost only the places;
-        // blocks left sparse all over are packed again.
-        if (m_freedSlots * 2 >= static_cast<int>(m_blocks.size())) DropFreedSlots();
-        if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) Repack();
+        // Three quarters of the places are empty: the cells left move to a
+        // new heap and the old one goes back to the system. Without memory
+        // for the copy the freed places are only dropped.
+        try {
+            Repack();
+        } catch (const CMemoryException&) {
+            DropFreedSlots();
+        } catch (const std::bad_alloc&) {
+            DropFreedSlots();
+        }
     }
 }
 
@@ -364,11 +406,10 @@ void CCellSequence::DropFreedSlots()
 
 void CCellSequence::Clear()
 {
-    for (Block* block : m_blocks) {
-        if (!block) continue;
-        std::free(block->bytes);
-        delete block;
-    }
+    // Every block and text run lives in the sequence's own heap: all of it
+    // goes back to the system at once.
+    if (m_heap) HeapDestroy(m_heap);
+    m_heap = nullptr;
     std::vector<Block*>().swap(m_blocks);
     m_freedSlots = 0;
     std::vector<int>(1, 0).swap(m_tree);
@@ -387,6 +428,7 @@ void CCellSequence::Repack()
     // Copied first and swapped in, so that a failed allocation loses nothing.
     CCellSequence packed;
     ForEach([&packed](int key, const char* bytes, UINT length) { packed.Append(key, bytes, length); });
+    std::swap(m_heap, packed.m_heap);   // the old heap goes with the copy's destruction, and its memory with it
     std::swap(m_blocks, packed.m_blocks);
     std::swap(m_freedSlots, packed.m_freedSlots);
     FlushPending();

@@ -4,7 +4,8 @@
 // 1 MiB pieces, then the document's load and save of that file, each with its
 // ratio to raw (best of three runs), the peak working set of the loaded
 // table, the time that the table's memory costs by itself, and the time to
-// delete every record one by one (from the front, the back and the middle).
+// delete every record one by one (from the front, the back and the middle;
+// best of two runs).
 //
 // The parent builds and saves each table; a child process of its own measures
 // it, so the peak working set is the loaded table's and not the builder's,
@@ -199,10 +200,13 @@ int Measure(int records, const CString& path, const CString& reportPath)
     SIZE_T fifthLeft = 0;
     deletes[kFront] = DeleteAll(doc, kFront, &fifthLeft);
     SIZE_T emptied = Memory().WorkingSetSize;
-    for (Order order : {kBack, kMiddle}) {
-        CVellaryDoc again;
-        if (!again.OnOpenDocument(path)) return 5;
-        deletes[order] = DeleteAll(again, order);
+    for (Order order : {kFront, kBack, kMiddle}) {
+        for (int run = order == kFront ? 1 : 0; run < 2; ++run) {   // the best of two
+            CVellaryDoc again;
+            if (!again.OnOpenDocument(path)) return 5;
+            double seconds = DeleteAll(again, order);
+            deletes[order] = run == 0 ? seconds : std::min(deletes[order], seconds);
+        }
     }
 
     FILE* report = _wfopen(reportPath.ToWide().c_str(), L"a");

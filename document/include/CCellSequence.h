@@ -117,6 +117,8 @@ private:
     void* Reallocate(void* memory, size_t bytes);
     void Release(void* memory);
     void DropFreedSlots();
+    // Appends a copy of another sequence's block as a block of its own.
+    void AdoptCopy(const Block* from);
     void Repack();
 
     // Fenwick tree over the block sizes, 1-based; m_tree[0] is unused.

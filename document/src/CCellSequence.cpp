@@ -423,11 +423,52 @@ void CCellSequence::Clear()
     m_cursorSlot = -1;
 }
 
+void CCellSequence::AdoptCopy(const Block* from)
+{
+    int size = from->Size();
+    UINT live = from->used - from->garbage;
+    char* bytes = live > 0 ? static_cast<char*>(Allocate(live)) : nullptr;
+    try {
+        PushBlock();
+    } catch (...) {
+        Release(bytes);
+        throw;
+    }
+    Block* block = m_blocks.back();
+    block->bytes = bytes;
+    block->capacity = live;
+    UINT used = 0;
+    for (int i = 0; i < size; ++i) {
+        const TextRef& text = from->texts[from->first + i];
+        int key = from->keys[from->first + i];
+        if (text.length) std::memcpy(bytes + used, from->bytes + text.offset, text.length);
+        block->keys[i] = key;
+        block->texts[i].offset = used;
+        block->texts[i].length = text.length;
+        used += text.length;
+        if (m_count + i > 0 && key < m_lastKey) ++m_falls;
+        m_lastKey = key;
+    }
+    block->last = size;
+    block->used = used;
+    m_lastKeys.back() = m_lastKey;
+    m_tree.back() += size;   // the last block is covered by the last node only
+    m_count += size;
+}
+
 void CCellSequence::Repack()
 {
     // Copied first and swapped in, so that a failed allocation loses nothing.
     CCellSequence packed;
-    ForEach([&packed](int key, const char* bytes, UINT length) { packed.Append(key, bytes, length); });
+    for (const Block* block : m_blocks) {
+        if (!block) continue;
+        if (block->Size() >= kBlockSize / 2) {
+            packed.AdoptCopy(block);   // half full or more: copied whole
+            continue;
+        }
+        for (int i = block->first; i < block->last; ++i)
+            packed.Append(block->keys[i], block->bytes + block->texts[i].offset, block->texts[i].length);
+    }
     std::swap(m_heap, packed.m_heap);   // the old heap goes with the copy's destruction, and its memory with it
     std::swap(m_blocks, packed.m_blocks);
     std::swap(m_freedSlots, packed.m_freedSlots);

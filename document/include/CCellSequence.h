@@ -103,7 +103,9 @@ private:
     };
 
     // The block and the place inside it of a position; false outside.
-    bool Locate(int position, Block** block, int* place) const;
+    bool Locate(int position, Block** block, int* place, int* slot = nullptr) const;
+    void SetCursor(int slot, int start) const;
+    void ForgetCursors() const;
     char* BeginAppendSlow(UINT length);
     Block* TailWithRoom();
     void PushBlock();
@@ -140,8 +142,10 @@ private:
     int m_falls;                       // places where the key falls from one cell to the next
 
     mutable std::vector<int> m_tree;
-    mutable int m_pendingSlot;         // the block whose removals are not yet in the tree, or -1
-    mutable int m_pendingDelta;
-    mutable int m_cursorSlot;          // the block found last, and its first position
-    mutable int m_cursorStart;
+    // Two of each, newest first: deleting the middle record again and again
+    // works at both edges of a growing gap.
+    mutable int m_pendingSlot[2];      // blocks whose removals are not yet in the tree, or -1
+    mutable int m_pendingDelta[2];
+    mutable int m_cursorSlot[2];       // the blocks found last, or -1, and their first positions
+    mutable int m_cursorStart[2];
 };

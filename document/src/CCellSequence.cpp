@@ -19,9 +19,27 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_heap(nullptr), m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0), m_pendingSlot(-1),
-      m_pendingDelta(0), m_cursorSlot(-1), m_cursorStart(0)
+    : m_heap(nullptr), m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0)
 {
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
+    ForgetCursors();
+}
+
+void CCellSequence::ForgetCursors() const
+{
+    m_cursorSlot[0] = m_cursorSlot[1] = -1;
+    m_cursorStart[0] = m_cursorStart[1] = 0;
+}
+
+void CCellSequence::SetCursor(int slot, int start) const
+{
+    if (m_cursorSlot[0] != slot) {
+        m_cursorSlot[1] = m_cursorSlot[0];
+        m_cursorStart[1] = m_cursorStart[0];
+    }
+    m_cursorSlot[0] = slot;
+    m_cursorStart[0] = start;
 }
 
 CCellSequence::~CCellSequence() { Clear(); }
@@ -30,10 +48,12 @@ CCellSequence::~CCellSequence() { Clear(); }
 
 void CCellSequence::FlushPending() const
 {
-    if (m_pendingSlot < 0) return;
-    for (int i = m_pendingSlot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta;
-    m_pendingSlot = -1;
-    m_pendingDelta = 0;
+    for (int p = 0; p < 2; ++p) {
+        if (m_pendingSlot[p] < 0) continue;
+        for (int i = m_pendingSlot[p] + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta[p];
+        m_pendingSlot[p] = -1;
+        m_pendingDelta[p] = 0;
+    }
 }
 
 int CCellSequence::CellsBefore(int slot) const
@@ -46,11 +66,21 @@ int CCellSequence::CellsBefore(int slot) const
 
 void CCellSequence::AddToSlot(int slot, int delta)
 {
-    if (m_pendingSlot != slot) {
-        FlushPending();
-        m_pendingSlot = slot;
+    if (m_pendingSlot[0] == slot) {
+        m_pendingDelta[0] += delta;
+        return;
     }
-    m_pendingDelta += delta;
+    if (m_pendingSlot[1] == slot) {
+        m_pendingDelta[1] += delta;
+        return;
+    }
+    if (m_pendingSlot[1] >= 0) {
+        for (int i = m_pendingSlot[1] + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta[1];
+    }
+    m_pendingSlot[1] = m_pendingSlot[0];
+    m_pendingDelta[1] = m_pendingDelta[0];
+    m_pendingSlot[0] = slot;
+    m_pendingDelta[0] = delta;
 }
 
 int CCellSequence::SlotOf(int position, int* offset) const
@@ -138,7 +168,8 @@ void CCellSequence::FreeBlock(int slot)
     Release(block);
     m_blocks[slot] = nullptr;
     ++m_freedSlots;
-    if (m_cursorSlot == slot) m_cursorSlot = -1;
+    for (int c = 0; c < 2; ++c)
+        if (m_cursorSlot[c] == slot) m_cursorSlot[c] = -1;
 }
 
 void CCellSequence::DropTrailingEmpty()
@@ -151,10 +182,12 @@ void CCellSequence::DropTrailingEmpty()
         m_lastKeys.pop_back();
     }
     while (m_topBit > static_cast<int>(m_blocks.size())) m_topBit >>= 1;
-    if (m_cursorSlot >= static_cast<int>(m_blocks.size())) m_cursorSlot = -1;
-    if (m_pendingSlot >= static_cast<int>(m_blocks.size())) {
-        m_pendingSlot = -1;   // its nodes went with it
-        m_pendingDelta = 0;
+    for (int c = 0; c < 2; ++c) {
+        if (m_cursorSlot[c] >= static_cast<int>(m_blocks.size())) m_cursorSlot[c] = -1;
+        if (m_pendingSlot[c] >= static_cast<int>(m_blocks.size())) {
+            m_pendingSlot[c] = -1;   // its nodes went with it
+            m_pendingDelta[c] = 0;
+        }
     }
 }
 
@@ -222,23 +255,25 @@ CCellSequence::Block* CCellSequence::TailWithRoom()
 
 // ------------------------------------------------------------- positions
 
-bool CCellSequence::Locate(int position, Block** block, int* place) const
+bool CCellSequence::Locate(int position, Block** block, int* place, int* slot) const
 {
     if (position < 0 || position >= m_count) return false;
-    if (m_cursorSlot >= 0) {
-        Block* cursor = m_blocks[m_cursorSlot];
-        if (position >= m_cursorStart && position < m_cursorStart + cursor->Size()) {
+    for (int c = 0; c < 2; ++c) {
+        if (m_cursorSlot[c] < 0) continue;
+        Block* cursor = m_blocks[m_cursorSlot[c]];
+        if (position >= m_cursorStart[c] && position < m_cursorStart[c] + cursor->Size()) {
             *block = cursor;
-            *place = cursor->first + (position - m_cursorStart);
+            *place = cursor->first + (position - m_cursorStart[c]);
+            if (slot) *slot = m_cursorSlot[c];
             return true;
         }
     }
     int offset = 0;
-    int slot = SlotOf(position, &offset);
-    m_cursorSlot = slot;
-    m_cursorStart = position - offset;
-    *block = m_blocks[slot];
+    int found = SlotOf(position, &offset);
+    SetCursor(found, position - offset);
+    *block = m_blocks[found];
     *place = (*block)->first + offset;
+    if (slot) *slot = found;
     return true;
 }
 
@@ -318,9 +353,8 @@ void CCellSequence::RemoveAt(int position)
         m_falls += hasBefore && hasAfter && before > after;
     }
     Block* block;
-    int place;
-    Locate(position, &block, &place);
-    int slot = m_cursorSlot;   // Locate left the cursor on the block
+    int place, slot;
+    Locate(position, &block, &place, &slot);
     block->garbage += block->texts[place].length;
     // Close the gap from the nearer end of the block.
     if (place - block->first < block->last - 1 - place) {
@@ -340,6 +374,8 @@ void CCellSequence::RemoveAt(int position)
     }
     AddToSlot(slot, -1);
     --m_count;
+    for (int c = 0; c < 2; ++c)
+        if (m_cursorSlot[c] > slot) --m_cursorStart[c];   // one cell fewer before them
     if (m_count == 0) {
         Clear();
         return;
@@ -389,8 +425,8 @@ void CCellSequence::DropFreedSlots()
     m_lastKeys.resize(kept);
     // The tree again from the sizes, in one pass: each node passes its sum
     // up to its parent.
-    m_pendingSlot = -1;
-    m_pendingDelta = 0;
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
     m_tree.assign(kept + 1, 0);
     for (size_t i = 1; i <= kept; ++i) {
         m_tree[i] += m_blocks[i - 1]->Size();
@@ -401,7 +437,7 @@ void CCellSequence::DropFreedSlots()
     while (m_topBit == 0 || m_topBit * 2 <= static_cast<int>(kept)) m_topBit = m_topBit ? m_topBit * 2 : 1;
     if (kept == 0) m_topBit = 0;
     m_freedSlots = 0;
-    m_cursorSlot = -1;
+    ForgetCursors();
 }
 
 void CCellSequence::Clear()
@@ -413,14 +449,14 @@ void CCellSequence::Clear()
     std::vector<Block*>().swap(m_blocks);
     m_freedSlots = 0;
     std::vector<int>(1, 0).swap(m_tree);
-    m_pendingSlot = -1;
-    m_pendingDelta = 0;
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
     std::vector<int>().swap(m_lastKeys);
     m_topBit = 0;
     m_count = 0;
     m_lastKey = 0;
     m_falls = 0;
-    m_cursorSlot = -1;
+    ForgetCursors();
 }
 
 void CCellSequence::AdoptCopy(const Block* from)
@@ -474,14 +510,14 @@ void CCellSequence::Repack()
     std::swap(m_freedSlots, packed.m_freedSlots);
     FlushPending();
     std::swap(m_tree, packed.m_tree);
-    std::swap(m_pendingSlot, packed.m_pendingSlot);
-    std::swap(m_pendingDelta, packed.m_pendingDelta);
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;   // flushed above; the copy has none
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
     std::swap(m_lastKeys, packed.m_lastKeys);
     std::swap(m_topBit, packed.m_topBit);
     std::swap(m_count, packed.m_count);
     std::swap(m_lastKey, packed.m_lastKey);
     std::swap(m_falls, packed.m_falls);
-    m_cursorSlot = -1;
+    ForgetCursors();
 }
 
 // ----------------------------------------------------------------- keys
@@ -501,14 +537,16 @@ int CCellSequence::FindKey(int key) const
     }
     // Records are mostly reached near the one reached last: when the key
     // lies inside that block and no earlier block can hold it, search there.
-    if (m_cursorSlot >= 0) {
-        const Block* block = m_blocks[m_cursorSlot];
+    for (int c = 0; c < 2; ++c) {
+        int cursor = m_cursorSlot[c];
+        if (cursor < 0) continue;
+        const Block* block = m_blocks[cursor];
         int low = block->keys[block->first];
         if (low <= key && key <= block->keys[block->last - 1] &&
-            (low < key || m_cursorSlot == 0 || m_lastKeys[m_cursorSlot - 1] < key)) {
+            (low < key || cursor == 0 || m_lastKeys[cursor - 1] < key)) {
             const int* found = std::lower_bound(block->keys + block->first, block->keys + block->last, key);
             if (*found != key) return -1;
-            return m_cursorStart + static_cast<int>(found - (block->keys + block->first));
+            return m_cursorStart[c] + static_cast<int>(found - (block->keys + block->first));
         }
     }
     // The first block whose last key is not below the key holds the first
@@ -532,7 +570,6 @@ int CCellSequence::FindKey(int key) const
         if (place == block->last) return -1;
     }
     if (block->keys[place] != key) return -1;
-    m_cursorSlot = slot;
-    m_cursorStart = start;
+    SetCursor(slot, start);
     return start + (place - block->first);
 }

@@ -122,8 +122,10 @@ TEST_F(PrintViewWindowTest, ADocumentWithoutBackgroundDropsTheEarlierOne)
 {
     // A background from the document's store, then a document without one.
     static const unsigned char bmp[] = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
-        0,   0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0};
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                                  // file header
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,          // 1 x 1, 24 bits
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 0};                                                                  // one red pixel
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     CString path = CString::FromWide(temp) + "printview-background.bmp";
@@ -262,6 +264,49 @@ TEST_F(PrintViewWindowTest, ARunOnWhichNoLabelFitsIsRefusedWithAMessage)
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
     EXPECT_EQ(2u, g_messages.size());
     EXPECT_EQ(0, pages.GetPageCount());
+}
+
+// A page target that presses the printing dialog's Cancel when page 1 is done.
+class CCancellingPrinter : public CMetafilePrinter {
+public:
+    BOOL dialogSeen = FALSE;
+    int EndPage() override
+    {
+        int result = CMetafilePrinter::EndPage();
+        if (HWND dialog = FindWindowW(L"#32770", L"打印")) {
+            dialogSeen = TRUE;
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        return result;
+    }
+};
+
+TEST_F(PrintViewWindowTest, CancelInThePrintingDialogEndsTheRunAfterThePage)
+{
+    CCancellingPrinter pages;
+    FitTenLabels(pages.GetReference());
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(pages.dialogSeen);
+    EXPECT_EQ(1, pages.GetPageCount());
+    EXPECT_TRUE(pages.WasAborted());
+    EXPECT_EQ(nullptr, FindWindowW(L"#32770", L"打印"));   // the dialog went with the run
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+TEST_F(PrintViewWindowTest, APreviewOnWhichNoLabelFitsDoesNotOpen)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "the preview needs a printer";
+    AddBoundText(5);
+    doc.m_labelHeight = 40000;
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
+    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_TRUE(view->IsWindowVisible());
 }
 
 TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)

@@ -33,26 +33,6 @@
 #define ID_LAYOUT_TO_TOP       43727
 #define ID_LAYOUT_GRID         43728
 
-// The class library's standard commands that the design view handles.
-#ifndef ID_EDIT_COPY
-#define ID_EDIT_COPY 0xE122          // 57634
-#endif
-#ifndef ID_EDIT_CUT
-#define ID_EDIT_CUT 0xE123           // 57635
-#endif
-#ifndef ID_EDIT_PASTE
-#define ID_EDIT_PASTE 0xE125         // 57637
-#endif
-#ifndef ID_FILE_PRINT
-#define ID_FILE_PRINT 0xE107         // 57607
-#endif
-#ifndef ID_FILE_PRINT_DIRECT
-#define ID_FILE_PRINT_DIRECT 0xE108  // 57608
-#endif
-#ifndef ID_FILE_PRINT_PREVIEW
-#define ID_FILE_PRINT_PREVIEW 0xE109 // 57609
-#endif
-
 // Status-bar pane of the cursor position.
 #ifndef ID_INDICATOR_POS
 #define ID_INDICATOR_POS 59143

@@ -18,7 +18,8 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_tree(1, 0), m_topBit(0), m_count(0), m_lastKey(0), m_keysAscending(true), m_cursorSlot(-1), m_cursorStart(0)
+    : m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0), m_pendingSlot(-1),
+      m_pendingDelta(0), m_cursorSlot(-1), m_cursorStart(0)
 {
 }
 
@@ -26,8 +27,17 @@ CCellSequence::~CCellSequence() { Clear(); }
 
 // ------------------------------------------------------------ Fenwick tree
 
+void CCellSequence::FlushPending() const
+{
+    if (m_pendingSlot < 0) return;
+    for (int i = m_pendingSlot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta;
+    m_pendingSlot = -1;
+    m_pendingDelta = 0;
+}
+
 int CCellSequence::CellsBefore(int slot) const
 {
+    FlushPending();
     int sum = 0;
     for (int i = slot; i > 0; i -= i & -i) sum += m_tree[i];
     return sum;
@@ -35,13 +45,18 @@ int CCellSequence::CellsBefore(int slot) const
 
 void CCellSequence::AddToSlot(int slot, int delta)
 {
-    for (int i = slot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += delta;
+    if (m_pendingSlot != slot) {
+        FlushPending();
+        m_pendingSlot = slot;
+    }
+    m_pendingDelta += delta;
 }
 
 int CCellSequence::SlotOf(int position, int* offset) const
 {
     // The most blocks whose cells all lie before the position: the block
     // after them holds it. Freed blocks count 0 and are stepped over.
+    FlushPending();
     int slot = 0;
     int rest = position;
     int n = static_cast<int>(m_tree.size()) - 1;
@@ -64,9 +79,13 @@ void CCellSequence::PushBlock()
     block->first = block->last = 0;
     block->bytes = nullptr;
     block->used = block->capacity = block->garbage = 0;
-    m_blocks.reserve(m_blocks.size() + 1);
-    m_tree.reserve(m_tree.size() + 1);
-    m_lastKeys.reserve(m_lastKeys.size() + 1);
+    if (m_blocks.size() == m_blocks.capacity()) {
+        // Room for all three first, so that no push below can fail.
+        size_t more = m_blocks.size() + m_blocks.size() / 2 + 4;
+        m_blocks.reserve(more);
+        m_tree.reserve(more + 1);
+        m_lastKeys.reserve(more);
+    }
 
     // Node i of the tree covers the blocks i - lowbit(i) to i - 1: all exist but the new, empty one.
     int index = static_cast<int>(m_tree.size());
@@ -83,6 +102,7 @@ void CCellSequence::FreeBlock(int slot)
     std::free(block->bytes);
     delete block;
     m_blocks[slot] = nullptr;
+    ++m_freedSlots;
     if (m_cursorSlot == slot) m_cursorSlot = -1;
 }
 
@@ -91,11 +111,16 @@ void CCellSequence::DropTrailingEmpty()
     while (!m_blocks.empty() && (m_blocks.back() == nullptr || m_blocks.back()->Size() == 0)) {
         if (m_blocks.back()) FreeBlock(static_cast<int>(m_blocks.size()) - 1);
         m_blocks.pop_back();
+        --m_freedSlots;
         m_tree.pop_back();   // nodes before the last never cover it
         m_lastKeys.pop_back();
     }
     while (m_topBit > static_cast<int>(m_blocks.size())) m_topBit >>= 1;
     if (m_cursorSlot >= static_cast<int>(m_blocks.size())) m_cursorSlot = -1;
+    if (m_pendingSlot >= static_cast<int>(m_blocks.size())) {
+        m_pendingSlot = -1;   // its nodes went with it
+        m_pendingDelta = 0;
+    }
 }
 
 void CCellSequence::CompactBytes(Block* block, UINT extra)
@@ -153,17 +178,11 @@ CCellSequence::Block* CCellSequence::TailWithRoom()
     }
     UINT hint = kMinBytes;
     if (tail) {
-        // The full block gives back its spare bytes; the next one starts at its size.
-        hint = std::max(kMinBytes, tail->used - tail->garbage + (tail->used - tail->garbage) / 8);
-        if (tail->garbage > 0) {
-            CompactBytes(tail, 0);
-        } else if (tail->capacity > tail->used && tail->used > 0) {
-            char* bytes = static_cast<char*>(std::realloc(tail->bytes, tail->used));
-            if (bytes) {
-                tail->bytes = bytes;
-                tail->capacity = tail->used;
-            }
-        }
+        // The next block starts with room for as many bytes as the full one
+        // holds, so a load of similar texts grows no text run.
+        UINT live = tail->used - tail->garbage;
+        hint = std::max(kMinBytes, live + live / 16);
+        if (tail->garbage > 0) CompactBytes(tail, 0);
     }
     PushBlock();
     Block* block = m_blocks.back();
@@ -236,7 +255,7 @@ bool CCellSequence::SetText(int position, const char* bytes, UINT length)
 
 // ------------------------------------------------------------ appending
 
-char* CCellSequence::BeginAppend(UINT length)
+char* CCellSequence::BeginAppendSlow(UINT length)
 {
     Block* block = TailWithRoom();
     if (block->Size() > 0 && static_cast<ULONGLONG>(block->used) + length > kMaxBlockBytes) {
@@ -247,25 +266,10 @@ char* CCellSequence::BeginAppend(UINT length)
     return block->bytes ? block->bytes + block->used : nullptr;
 }
 
-void CCellSequence::EndAppend(int key, UINT length)
-{
-    Block* block = m_blocks.back();
-    if (m_count > 0 && key < m_lastKey) m_keysAscending = false;
-    int place = block->last++;
-    block->keys[place] = key;
-    block->texts[place].offset = block->used;
-    block->texts[place].length = length;
-    block->used += length;
-    m_lastKeys.back() = key;
-    m_lastKey = key;
-    AddToSlot(static_cast<int>(m_blocks.size()) - 1, 1);   // the last node only
-    ++m_count;
-}
-
 void CCellSequence::Append(int key, const char* bytes, UINT length)
 {
     char* room = BeginAppend(length);
-    if (length) std::memcpy(room, bytes, length);
+    if (length) std::memcpy(room, bytes, length);   // once per cell; loads copy through the archive
     EndAppend(key, length);
 }
 
@@ -273,21 +277,36 @@ void CCellSequence::Append(int key, const char* bytes, UINT length)
 
 void CCellSequence::RemoveAt(int position)
 {
+    if (position < 0 || position >= m_count) return;
+    bool wasFalling = m_falls > 0;
+    if (wasFalling) {
+        // The falls at the cell's two sides become one between its neighbours.
+        int key = 0, before = 0, after = 0;
+        GetKey(position, &key);
+        bool hasBefore = GetKey(position - 1, &before);
+        bool hasAfter = GetKey(position + 1, &after);
+        m_falls -= (hasBefore && before > key) + (hasAfter && key > after);
+        m_falls += hasBefore && hasAfter && before > after;
+    }
     Block* block;
     int place;
-    if (!Locate(position, &block, &place)) return;
+    Locate(position, &block, &place);
     int slot = m_cursorSlot;   // Locate left the cursor on the block
     block->garbage += block->texts[place].length;
     // Close the gap from the nearer end of the block.
     if (place - block->first < block->last - 1 - place) {
         int before = place - block->first;
-        std::memmove(block->keys + block->first + 1, block->keys + block->first, before * sizeof(int));
-        std::memmove(block->texts + block->first + 1, block->texts + block->first, before * sizeof(TextRef));
+        if (before) {
+            std::memmove(block->keys + block->first + 1, block->keys + block->first, before * sizeof(int));
+            std::memmove(block->texts + block->first + 1, block->texts + block->first, before * sizeof(TextRef));
+        }
         ++block->first;
     } else {
         int after = block->last - 1 - place;
-        std::memmove(block->keys + place, block->keys + place + 1, after * sizeof(int));
-        std::memmove(block->texts + place, block->texts + place + 1, after * sizeof(TextRef));
+        if (after) {
+            std::memmove(block->keys + place, block->keys + place + 1, after * sizeof(int));
+            std::memmove(block->texts + place, block->texts + place + 1, after * sizeof(TextRef));
+        }
         --block->last;
     }
     AddToSlot(slot, -1);
@@ -304,7 +323,43 @@ void CCellSequence::RemoveAt(int position)
     }
     DropTrailingEmpty();
     if (position == m_count) GetKey(m_count - 1, &m_lastKey);
-    if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) Repack();
+    // Rising again: the binary search needs every place's last key in order,
+    // and freed places may keep one from the time the keys fell.
+    if (wasFalling && m_falls == 0) DropFreedSlots();
+    if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) {
+        // Mostly freed places (records deleted in runs) cost only the places;
+        // blocks left sparse all over are packed again.
+        if (m_freedSlots * 2 >= static_cast<int>(m_blocks.size())) DropFreedSlots();
+        if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) Repack();
+    }
+}
+
+void CCellSequence::DropFreedSlots()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_blocks.size(); ++i) {
+        if (!m_blocks[i]) continue;
+        m_blocks[kept] = m_blocks[i];
+        m_lastKeys[kept] = m_lastKeys[i];
+        ++kept;
+    }
+    m_blocks.resize(kept);
+    m_lastKeys.resize(kept);
+    // The tree again from the sizes, in one pass: each node passes its sum
+    // up to its parent.
+    m_pendingSlot = -1;
+    m_pendingDelta = 0;
+    m_tree.assign(kept + 1, 0);
+    for (size_t i = 1; i <= kept; ++i) {
+        m_tree[i] += m_blocks[i - 1]->Size();
+        size_t parent = i + (i & (~i + 1));
+        if (parent <= kept) m_tree[parent] += m_tree[i];
+    }
+    m_topBit = 0;
+    while (m_topBit == 0 || m_topBit * 2 <= static_cast<int>(kept)) m_topBit = m_topBit ? m_topBit * 2 : 1;
+    if (kept == 0) m_topBit = 0;
+    m_freedSlots = 0;
+    m_cursorSlot = -1;
 }
 
 void CCellSequence::Clear()
@@ -315,12 +370,15 @@ void CCellSequence::Clear()
         delete block;
     }
     std::vector<Block*>().swap(m_blocks);
+    m_freedSlots = 0;
     std::vector<int>(1, 0).swap(m_tree);
+    m_pendingSlot = -1;
+    m_pendingDelta = 0;
     std::vector<int>().swap(m_lastKeys);
     m_topBit = 0;
     m_count = 0;
     m_lastKey = 0;
-    m_keysAscending = true;
+    m_falls = 0;
     m_cursorSlot = -1;
 }
 
@@ -330,12 +388,16 @@ void CCellSequence::Repack()
     CCellSequence packed;
     ForEach([&packed](int key, const char* bytes, UINT length) { packed.Append(key, bytes, length); });
     std::swap(m_blocks, packed.m_blocks);
+    std::swap(m_freedSlots, packed.m_freedSlots);
+    FlushPending();
     std::swap(m_tree, packed.m_tree);
+    std::swap(m_pendingSlot, packed.m_pendingSlot);
+    std::swap(m_pendingDelta, packed.m_pendingDelta);
     std::swap(m_lastKeys, packed.m_lastKeys);
     std::swap(m_topBit, packed.m_topBit);
     std::swap(m_count, packed.m_count);
     std::swap(m_lastKey, packed.m_lastKey);
-    std::swap(m_keysAscending, packed.m_keysAscending);   // a removed falling key may have made them rise again
+    std::swap(m_falls, packed.m_falls);
     m_cursorSlot = -1;
 }
 
@@ -344,7 +406,7 @@ void CCellSequence::Repack()
 int CCellSequence::FindKey(int key) const
 {
     if (m_count == 0) return -1;
-    if (!m_keysAscending) {
+    if (m_falls > 0) {
         int position = 0;
         for (const Block* block : m_blocks) {
             if (!block) continue;
@@ -353,6 +415,18 @@ int CCellSequence::FindKey(int key) const
             position += block->Size();
         }
         return -1;
+    }
+    // Records are mostly reached near the one reached last: when the key
+    // lies inside that block and no earlier block can hold it, search there.
+    if (m_cursorSlot >= 0) {
+        const Block* block = m_blocks[m_cursorSlot];
+        int low = block->keys[block->first];
+        if (low <= key && key <= block->keys[block->last - 1] &&
+            (low < key || m_cursorSlot == 0 || m_lastKeys[m_cursorSlot - 1] < key)) {
+            const int* found = std::lower_bound(block->keys + block->first, block->keys + block->last, key);
+            if (*found != key) return -1;
+            return m_cursorStart + static_cast<int>(found - (block->keys + block->first));
+        }
     }
     // The first block whose last key is not below the key holds the first
     // cell with the key, if any cell has it; for a freed block that is the

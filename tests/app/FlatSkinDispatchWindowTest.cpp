@@ -234,9 +234,9 @@ TEST_F(FlatSkinDispatchWindowTest, PropertyPagesAreSkinnedAtTheirOwnInitialisati
 
 TEST_F(FlatSkinDispatchWindowTest, ASecondInstallOnTheSameThreadOnlySetsTheMode)
 {
-    Skin().Install((DWORD)-1, 2);
+    CFlatSkin::GetInstance()->Install(-1, 2);
     EXPECT_EQ(Skin().m_mode, 2);
-    Skin().Install((DWORD)-1, 1);
+    CFlatSkin::GetInstance()->Install(-1, 1);
     EXPECT_EQ(Skin().m_mode, 1);
     // One hook: a single Uninstall leaves the thread unskinned.
     Skin().Uninstall((DWORD)-1);

@@ -248,6 +248,28 @@ TEST_F(FlatSkinFrameWindowTest, AnEditWithARightAlignedUpDownShowsOneFrameAround
     ParkMouse();
     Settle();
     EXPECT_FALSE(PainterOf(edit)->m_state & CFlatSkinPainter::kHot);
+    // A disabled edit: the up-down redraws its part of the frame in face colour.
+    ::EnableWindow(edit, FALSE);
+    Pump();
+    EXPECT_COLOUR(Sys(COLOR_BTNFACE), ClientPixel(spin, up.cx - 2, up.cy / 2));
+    EXPECT_COLOUR(Sys(COLOR_BTNFACE), Pixel(edit, 1, 1));
+}
+
+TEST_F(FlatSkinFrameWindowTest, AComboBoxsDropButtonIsFlatUntilLit)
+{
+    HWND combo = Make(L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, 0, 5, 5, 150, 200);
+    HWND off = Make(L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_DISABLED, 0, 5, 40, 150, 200);
+    ASSERT_TRUE(Has<CFlatComboPainter>(combo));
+    SIZE size = SizeOf(combo);
+    const int s = ::GetSystemMetrics(SM_CXHSCROLL);
+    // The box: the frame rectangle less 2, its left edge SM_CXHSCROLL from the right.
+    const int left = size.cx - 2 - s, right = size.cx - 3, bottom = size.cy - 3;
+    EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(combo, left, 2));
+    EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(combo, right, bottom));
+    EXPECT_COLOUR(Sys(COLOR_BTNFACE), Pixel(off, right, bottom));
+    MoveMouseTo(combo);
+    EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(combo, right, bottom));
+    EXPECT_COLOUR(Sys(COLOR_BTNFACE), Pixel(combo, left, 2));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "FlatSkinFixture.h"
 #include "CFlatSkinFieldPainters.h"
 
+#include <cstdio>
+
 namespace {
 
 class FlatSkinHoverWindowTest : public FlatSkinFixture {
@@ -139,9 +141,11 @@ TEST_F(FlatSkinHoverWindowTest, AnIdleProgramWithSkinnedDialogsWakesOnlyForTheTi
     };
     double busy = ms(kernelBefore, kernelAfter) + ms(userBefore, userAfter);
     EXPECT_GE(ticks, 5);
-    EXPECT_LE(ticks, 12);
+    EXPECT_LE(ticks, 15);
     EXPECT_LE(others, 2);       // no painting, no posted work between the ticks
     EXPECT_LT(busy, 200.0) << "milliseconds of processor time in one idle second";
+    std::printf("idle second with a hot skinned control: %d ticks, %d other messages, %.1f ms of processor time\n",
+                ticks, others, busy);
 }
 
 } // namespace

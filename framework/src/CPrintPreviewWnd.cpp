@@ -66,7 +66,7 @@ BOOL CPrintPreviewWnd::Create()
         return FALSE;
     CRect client;
     frame->GetClientRect(&client);
-    m_pagesShown = m_info->m_nNumPreviewPages == 2 ? 2 : 1;
+    m_pagesShown = m_info->m_nNumPreviewPages >= 2 ? 2 : 1;
     m_page = m_info->GetMinPage();
     if (!CreateEx(0, NULL, "", WS_CHILD | WS_CLIPCHILDREN, client, frame, 0))
         return FALSE;
@@ -220,8 +220,10 @@ BOOL CPrintPreviewWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CPrintPreviewWnd::CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == BN_CLICKED && GetParent())
-        return GetParent()->SendMessage(WM_COMMAND, wParam, lParam) != 0 || TRUE;
+    if (HIWORD(wParam) == BN_CLICKED && GetParent()) {
+        GetParent()->SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
+    }
     return CDialog::OnCommand(wParam, lParam);
 }
 

@@ -17,10 +17,8 @@
 
 #include <cstring>
 
-namespace {
-const char kNothingFits[] = "标签放不进纸张的可打印区域,无法排版。请减小标签尺寸、间距或页边距后再打印。";
-const char kNoLabels[] = "打印标签数量为 0,没有要打印的标签。";
-} // namespace
+const char CPageView::kNothingFits[] = "标签放不进纸张的可打印区域,无法排版。请减小标签尺寸、间距或页边距后再打印。";
+const char CPageView::kNoLabels[] = "打印标签数量为 0,没有要打印的标签。";
 
 IMPLEMENT_DYNCREATE(CPageView, CView)
 

@@ -17,7 +17,9 @@
 #
 # Setting up a prefix is a list of steps (prefix_step_*, in PREFIX_STEPS). Each
 # runs once per prefix and leaves a marker, so a step added later also reaches
-# prefixes made before it: add a function and its name to the list.
+# prefixes made before it: add a function and its name to the list. Services
+# that Wine must find running when its session starts (service_step_*, in
+# SERVICE_STEPS) are started at every start, before the wineserver.
 
 winenv_name() { echo "${1:-${VELLARY_WINENV:-test}}"; }
 
@@ -73,6 +75,9 @@ prefix_step_symbol_font() {
 prefix_step_unmanaged_windows() { winenv_set_managed N; }
 
 PREFIX_STEPS=(chinese_fonts symbol_font unmanaged_windows)
+
+# None yet; each must return quickly when its service runs already.
+SERVICE_STEPS=()
 
 winenv_set_managed() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1
@@ -135,7 +140,16 @@ winenv_start_desktop_holder() {
     echo $! >"$WINENV_STATE/holder.pid"
 }
 
+winenv_start_services() {
+    local step
+    for step in "${SERVICE_STEPS[@]}"; do
+        "service_step_$step" || echo "winenv: service step $step failed" >&2
+    done
+    return 0
+}
+
 winenv_start_locked() {
+    winenv_start_services
     winenv_prepare_prefix
     winenv_start_display
     winenv_env "${1:-}"

@@ -3,6 +3,7 @@
 #include "CCmdUI.h"
 #include "CCommandLineInfo.h"
 #include "CFileDialog.h"
+#include "CFlatSkin.h"
 #include "CMainFrame.h"
 #include "CSingleDocTemplate.h"
 #include "CVellaryDoc.h"
@@ -37,7 +38,8 @@ BOOL CVellaryApp::InitInstance()
     // 1. Common controls: date and time pickers, the internet address control.
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
     ::InitCommonControlsEx(&controls);
-    // 2. The flat control skin hooks this thread here.
+    // 2. The flat control skin for the controls of every dialog of this thread.
+    CFlatSkin::GetInstance()->Install((DWORD)-1, 1);
     // 3. Hosting of embedded controls: the class library needs nothing for it.
     // 4. The main window is first shown maximised.
     m_nCmdShow = SW_SHOWMAXIMIZED;

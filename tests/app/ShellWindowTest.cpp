@@ -6,6 +6,7 @@
 // in a virtual desktop, screenshot and all.
 #include "AfxMessageBox.h"
 #include "CCmdUI.h"
+#include "CFileDialog.h"
 #include "CMainFrame.h"
 #include "CShellOpen.h"
 #include "CTextItem.h"
@@ -17,6 +18,7 @@
 #include "VellaryIds.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <cstring>
@@ -423,6 +425,131 @@ TEST_F(ShellWindowTest, StatusPromptsComeFromTheStringTable)
     EXPECT_STREQ(prompt, "");
 }
 
+// The File Open dialog as the command makes it, answered with a file.
+struct OpenAnswer {
+    CString path;
+    std::wstring filter;
+    std::wstring defaultExtension;
+    DWORD flags = 0;
+    bool asked = false;
+};
+INT_PTR AnswerOpen(CCommonDialog& dialog, void* context)
+{
+    OpenAnswer* answer = static_cast<OpenAnswer*>(context);
+    CFileDialog& file = static_cast<CFileDialog&>(dialog);
+    answer->asked = true;
+    answer->filter.clear();
+    const wchar_t* filter = file.m_ofn.lpstrFilter;
+    while (filter && *filter) {
+        answer->filter += filter;
+        answer->filter += L"|";
+        filter += wcslen(filter) + 1;
+    }
+    answer->defaultExtension = file.m_ofn.lpstrDefExt ? file.m_ofn.lpstrDefExt : L"";
+    answer->flags = file.m_ofn.Flags;
+    if (answer->path.IsEmpty()) return IDCANCEL;
+    file.SetResultPath(answer->path);
+    return IDOK;
+}
+
+TEST_F(ShellWindowTest, FileOpenOffersBothLabelTypesAndOpensTheChoice)
+{
+    CString path = WriteLabel(folder.File("打开.vly"));
+    ASSERT_TRUE(Start({}));
+    OpenAnswer answer;
+    AfxSetCommonDialogHook(&AnswerOpen, &answer);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);     // cancelled: nothing happens
+    EXPECT_TRUE(answer.asked);
+    EXPECT_TRUE(Frame()->GetActiveDocument()->GetPathName().IsEmpty());
+    answer.path = path;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    AfxSetCommonDialogHook(nullptr);
+    EXPECT_EQ(answer.filter, L"Vellary 文件(*.vly)|*.vly|Vellary 打包文件(*.vlp)|*.vlp|");
+    EXPECT_EQ(answer.defaultExtension, L"vlp");
+    EXPECT_EQ(answer.flags & OFN_HIDEREADONLY, 0u);     // the read-only box is shown
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), path);
+}
+
+int g_saveAnswer = IDCANCEL;
+int AnswerSavePrompt(const CString& text, UINT)
+{
+    g_boxes.push_back((const char*)text);
+    return g_saveAnswer;
+}
+
+TEST_F(ShellWindowTest, FileNewAsksToSaveAModifiedLabel)
+{
+    ASSERT_TRUE(Start({}));
+    CVellaryDoc* doc = dynamic_cast<CVellaryDoc*>(Frame()->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->AddItem(new CTextItem);
+    doc->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(doc->m_items.GetCount(), 1);          // kept
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "是否保存对 无标题 的更改?");
+    g_saveAnswer = IDNO;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(Frame()->GetActiveDocument(), doc);   // the one document, made new
+    EXPECT_EQ(doc->m_items.GetCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+HGLOBAL g_chosenNames = NULL;
+INT_PTR ChoosePrinter(PRINTDLG* pd)
+{
+    EXPECT_NE(pd->Flags & PD_PRINTSETUP, 0u);
+    g_chosenNames = ::GlobalAlloc(GHND, sizeof(DEVNAMES) + 64);
+    pd->hDevNames = g_chosenNames;
+    return IDOK;
+}
+INT_PTR CancelPrinter(PRINTDLG*) { return IDCANCEL; }
+
+TEST_F(ShellWindowTest, PrintSetupOfTheMenuLeavesTheViewAndThePrintViewsRefreshesIt)
+{
+    ASSERT_TRUE(Start({}));
+    // The design view's initial update takes the zoom from the document.
+    g_zoomFactor = 2.0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&ChoosePrinter);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(app.m_hDevNames, g_chosenNames);
+    EXPECT_EQ(g_zoomFactor, 2.0);
+    AfxSetPrintDlgHook(&CancelPrinter);
+    app.DoPrintSetup();
+    AfxSetPrintDlgHook(previous);
+    EXPECT_EQ(g_zoomFactor, 1.0);
+}
+
+// A drop of files from the shell, as the system hands it to the window.
+HDROP DropOf(const std::vector<CString>& files)
+{
+    std::wstring names;
+    for (const CString& file : files) {
+        names += file.ToWide();
+        names += L'\0';
+    }
+    names += L'\0';
+    HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    DROPFILES* drop = static_cast<DROPFILES*>(::GlobalLock(block));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    return static_cast<HDROP>(block);
+}
+
+TEST_F(ShellWindowTest, TheFirstDroppedFileBecomesTheDocument)
+{
+    CString first = WriteLabel(folder.File("拖放一.vly"));
+    CString second = WriteLabel(folder.File("拖放二.vly"));
+    ASSERT_TRUE(Start({}));
+    EXPECT_NE(::GetWindowLongW(Frame()->m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+    Frame()->SendMessage(WM_DROPFILES, (WPARAM)DropOf({first, second}));
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), first);
+}
+
 // --- The real program ------------------------------------------------------------
 
 CString ProgramPath()
@@ -521,33 +648,65 @@ std::vector<DWORD> ChildProcesses(DWORD parent, const wchar_t* exe)
     return children;
 }
 
+// The top-level windows on a desktop shown by their style (of one process, or of any).
+std::vector<HWND> DesktopWindows(const wchar_t* desktop, DWORD process)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search = {process, {}};
+    HDESK handle = ::OpenDesktopW(desktop, 0, FALSE, DESKTOP_ENUMERATE | DESKTOP_READOBJECTS);
+    if (!handle) return search.found;
+    ::EnumDesktopWindows(
+        handle,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hWnd, &owner);
+            // Wine answers IsWindowVisible for another desktop's windows with
+            // FALSE: the style tells.
+            bool visible = (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+            if (visible && (s->process == 0 || owner == s->process)) s->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::CloseDesktop(handle);
+    return search.found;
+}
+
 // The program as a user starts it, in a virtual desktop of its own; the
-// screenshot is for a person to look at.
+// screenshot is for a person to look at. The program is closed as a user
+// would, and the desktop is gone before the next test looks at the screen.
 TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
 {
     if (!screen_capture::Available()) GTEST_SKIP() << "no display";
+    const wchar_t* desktop = L"VellaryShell";
     HANDLE explorer = StartProcess("explorer.exe /desktop=VellaryShell,1280x1024 \"" + ProgramPath() + "\"");
     ASSERT_NE(explorer, nullptr);
-    std::vector<DWORD> programs;
+    DWORD program = 0;
+    std::vector<HWND> windows;
     DWORD start = ::GetTickCount();
-    while (programs.empty() && ::GetTickCount() - start < 30000) {
+    while (windows.empty() && ::GetTickCount() - start < 30000) {
         ::Sleep(200);
-        programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
-    }
-    ::Sleep(6000);      // start-up and the first paint
-    std::string error = screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
-    for (DWORD id : programs) {
-        HANDLE program = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-        if (program) {
-            ::TerminateProcess(program, 0);
-            ::WaitForSingleObject(program, 5000);
-            ::CloseHandle(program);
+        std::vector<DWORD> programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
+        if (!programs.empty()) {
+            program = programs.front();
+            windows = DesktopWindows(desktop, program);
         }
     }
-    ::TerminateProcess(explorer, 0);
-    ::WaitForSingleObject(explorer, 5000);
+    ::Sleep(2000);      // the first paint
+    std::string error = windows.empty() ? "no main window" : screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
+
+    HANDLE process = program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program) : NULL;
+    for (HWND window : windows) ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (process && ::WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+    if (process) ::CloseHandle(process);
+    ::WaitForSingleObject(explorer, 15000);
     ::CloseHandle(explorer);
-    EXPECT_FALSE(programs.empty());
+    // The desktop's own window goes last.
+    for (int i = 0; i < 100 && !DesktopWindows(desktop, 0).empty(); ++i) ::Sleep(100);
+    ::Sleep(500);
+    EXPECT_FALSE(windows.empty());
     EXPECT_EQ(error, "");
 }
 

@@ -13,10 +13,12 @@
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "EdgeDrag.h"
+#include "MemoryCanvas.h"
 #include "ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -440,6 +442,65 @@ TEST(DockingWindowTest, ScreenshotOfAFrameWithAllItsBars)
     frame->GetWindowRect(&area);
     std::string failure = screen_capture::Save("docking-frame", area);
     EXPECT_EQ("", failure);
+}
+
+// While the menu is open (its own loop runs), the timer has the menu's
+// window print itself into a memory bitmap and closes the menu.
+std::unique_ptr<MemoryCanvas> g_menuPicture;
+CSize g_menuSize;
+void CALLBACK PrintOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(NULL, id);
+    HWND popup = ::FindWindowW(L"#32768", NULL);
+    if (popup != NULL) {
+        CRect rect;
+        ::GetClientRect(popup, &rect);
+        g_menuPicture.reset(new MemoryCanvas(rect.Width(), rect.Height()));
+        g_menuSize = rect.Size();
+        ::SendMessageW(popup, WM_PRINTCLIENT, (WPARAM)g_menuPicture->dc()->GetSafeHdc(), PRF_CLIENT);
+    }
+    ::EndMenu();
+}
+
+TEST(DockingWindowTest, AnOpenMenuShowsThePicturesBesideItsCommands)
+{
+    CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_XP_FLAT);
+    const UINT strip[] = { 57600, 57601, 57603, 57635, 57634, 57637, 57607, 57664, 57648, 57650, 57651, 57652,
+                           59648, 59649, 57606, 57604, 57644, 57643, 57665 };
+    ASSERT_TRUE(CNewMenu::LoadMenuPictures(IDB_MENU_ICONS, strip, (int)(sizeof(strip) / sizeof(strip[0]))));
+    FramePtr frame(CDockTestFrame::Open(400, 300));
+    ASSERT_TRUE(frame);
+    HMENU file = ::CreatePopupMenu();
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } items[] = { { 57600, L"新建(&N)\tCtrl+N" }, { 57601, L"打开(&O)...\tCtrl+O" }, { 57603, L"保存(&S)\tCtrl+S" },
+                  { 57604, L"另存为(&A)..." }, { 0, nullptr }, { 57607, L"打印(&P)...\tCtrl+P" },
+                  { 57606, L"打印设置(&R)..." }, { 0, nullptr }, { 57665, L"退出(&X)" } };
+    for (const auto& item : items)
+        ::AppendMenuW(file, item.id != 0 ? MF_STRING : MF_SEPARATOR, item.id, item.text);
+    CNewMenu::ApplyPictures(file);
+    ::SetForegroundWindow(frame->m_hWnd);
+    ::SetTimer(NULL, 0, 300, &PrintOpenMenu);
+    ::TrackPopupMenu(file, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, 20, 20, 0, frame->m_hWnd, NULL);
+    ::DestroyMenu(file);
+    CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_ORIGINAL);
+    ASSERT_TRUE(g_menuPicture);
+    if (const char* build = std::getenv("VELLARY_BUILD"))
+        g_menuPicture->SaveBmp((std::string(build) + "/screenshots/menu-pictures.bmp").c_str());
+    // The disk of the save command is drawn in its navy, and no picture
+    // leaves a black square where its light grey was.
+    int navy = 0, grey = 0;
+    CRect column(0, 0, std::min<int>(48, g_menuSize.cx), g_menuSize.cy);
+    for (int y = column.top; y < column.bottom; ++y)
+        for (int x = column.left; x < column.right; ++x) {
+            COLORREF c = g_menuPicture->Pixel(x, y);
+            navy += c == RGB(0, 0, 128);
+            grey += c == RGB(192, 192, 192);
+        }
+    EXPECT_GT(navy, 20);
+    EXPECT_EQ(0, grey);
+    g_menuPicture.reset();
 }
 
 } // namespace

@@ -314,6 +314,15 @@ TEST(DockingWindowTest, ResizableBarDocksWithItsSizeCaptionAndEdgeAndFloatsResiz
     CRect floatingClient;
     mini->GetClientRect(&floatingClient);
     EXPECT_EQ(bar.GetSideSize(SCB_SIDE_FLOATING), floatingClient.Size());
+    // The floating frame's border sizes the bar, which keeps the size.
+    CRect miniRect;
+    mini->GetWindowRect(&miniRect);
+    mini->SetWindowPos(nullptr, 0, 0, miniRect.Width() + 50, miniRect.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+    mini->GetClientRect(&floatingClient);
+    EXPECT_EQ(floatingClient.Size(), bar.GetSideSize(SCB_SIDE_FLOATING));
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    EXPECT_EQ(floatingClient.Size(), barRect.Size());
     EXPECT_EQ(client.right, frame->ViewRect().right);
     frame->DockControlBar(&bar, bar.m_nMRUDockID);
     EXPECT_EQ(client.right - 340, frame->ViewRect().right);

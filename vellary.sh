@@ -54,8 +54,14 @@ case "${1:-}" in
         "$top/cmake/winenv.sh" start "$build"
         trap '"$top/cmake/winenv.sh" stop "$build"' EXIT
         source "$top/cmake/winenv.sh" env
-        # The program shows on the user's own display; without one, on the Xvfb display.
-        if [ -n "$user_display" ]; then export DISPLAY="$user_display"; fi
+        # The program shows on the user's own display, managed by the user's
+        # window manager like any other window (the tests keep Wine's
+        # unmanaged windows); without a display, on the Xvfb display.
+        if [ -n "$user_display" ]; then
+            export DISPLAY="$user_display"
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+            trap 'wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1; "$top/cmake/winenv.sh" stop "$build"' EXIT
+        fi
         wine "$build/bin/Vellary.exe" "${@:2}" ;;
     *)
         echo "usage: $0 run|test|build" >&2; exit 2 ;;

@@ -10,6 +10,9 @@
 
 #include "CFlatSkinSubclass.h"
 #include "CDC.h"
+#include "CScopedSaveDC.h"
+
+#include <optional>
 
 class CFlatSkinPainter : public CFlatSkinSubclass {
 public:
@@ -64,11 +67,13 @@ public:
     public:
         CScopedDC(HWND owner, HDC hdc);
         ~CScopedDC();
+        CScopedDC(const CScopedDC&) = delete;
+        CScopedDC& operator=(const CScopedDC&) = delete;
         CDC dc;
     private:
         HWND m_owner;
         HDC m_hdc;
-        int m_saved;
+        std::optional<CScopedSaveDC> m_state;
     };
 
 protected:

@@ -5,20 +5,17 @@
 
 #include <algorithm>
 
-CFlatSkinPainter::CScopedDC::CScopedDC(HWND owner, HDC hdc) : m_owner(owner), m_hdc(hdc), m_saved(0)
+CFlatSkinPainter::CScopedDC::CScopedDC(HWND owner, HDC hdc) : m_owner(owner), m_hdc(hdc)
 {
-    if (hdc != NULL) {
-        dc.Attach(hdc);
-        m_saved = ::SaveDC(hdc);
-    }
+    if (hdc != NULL && dc.Attach(hdc))
+        m_state.emplace(&dc);
 }
 
 CFlatSkinPainter::CScopedDC::~CScopedDC()
 {
     if (m_hdc == NULL)
         return;
-    if (m_saved != 0)
-        ::RestoreDC(m_hdc, m_saved);
+    m_state.reset();        // the state goes back before the context does
     dc.Detach();
     ::ReleaseDC(m_owner, m_hdc);
 }

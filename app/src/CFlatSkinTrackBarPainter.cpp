@@ -1,5 +1,7 @@
 // The trackbar painter: a flat channel and a flat thumb.
 #include "CFlatSkinItemPainters.h"
+#include "CPen.h"
+#include "CScopedSelect.h"
 
 namespace {
 
@@ -109,23 +111,19 @@ void CFlatTrackBarPainter::DrawThumb(CDC& dc, const CRect& thumb)
                                       : (pointsLeftOrUp ? kPointsUp : kPointsDown);
     int h = vertical ? thumb.Height() / 2 : thumb.Width() / 2;
     const int colours[5] = {0, kHighlight, lit ? kLight : kFace, lit ? kDarkShadow : kShadow, lit ? kShadow : kFace};
-    // The pens live for this drawing; the caller's saved state puts the old one back.
-    HPEN pens[5] = {};
+    // The pens live for this drawing only.
+    CPen pens[5];
     for (int i = 1; i <= 4; ++i)
-        pens[i] = ::CreatePen(PS_SOLID, 1, ::GetSysColor(colours[i]));
-    HGDIOBJ old = ::SelectObject(dc.m_hDC, pens[1]);
+        pens[i].CreatePen(PS_SOLID, 1, ::GetSysColor(colours[i]));
     for (int i = 0; i < 4; ++i) {
         const ThumbLine& line = lines[i];
-        ::SelectObject(dc.m_hDC, pens[line.pen]);
+        CScopedSelect pen(&dc, &pens[line.pen]);
         int first = 0;
         if (!line.continues) {
-            ::MoveToEx(dc.m_hDC, Resolve(line.points[0].x, thumb, h), Resolve(line.points[0].y, thumb, h), NULL);
+            dc.MoveTo(Resolve(line.points[0].x, thumb, h), Resolve(line.points[0].y, thumb, h));
             first = 1;
         }
         for (int p = first; p < line.count; ++p)
-            ::LineTo(dc.m_hDC, Resolve(line.points[p].x, thumb, h), Resolve(line.points[p].y, thumb, h));
+            dc.LineTo(Resolve(line.points[p].x, thumb, h), Resolve(line.points[p].y, thumb, h));
     }
-    ::SelectObject(dc.m_hDC, old);
-    for (int i = 1; i <= 4; ++i)
-        ::DeleteObject(pens[i]);
 }

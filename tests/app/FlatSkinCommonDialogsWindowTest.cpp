@@ -11,6 +11,7 @@
 #include "CFontDialog.h"
 #include "COptionTreeComboRow.h"
 #include "COptionTreeEditRow.h"
+#include "CGridCtrl.h"
 
 #include <string>
 
@@ -244,6 +245,52 @@ TEST_F(FlatSkinCommonDialogsWindowTest, ThePropertyTreesEditorsWorkInASkinnedDia
     host.tree.DestroyWindow();
     EXPECT_EQ(PainterOf(kind->m_hWnd), nullptr);
     host.UnsubclassWindow();
+}
+
+TEST_F(FlatSkinCommonDialogsWindowTest, TheGridsInPlaceEditorWorksInASkinnedDialog)
+{
+    // In dialog mode, as the program runs the skin, and in control mode, in
+    // which every child window is offered to the skin as it is created.
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        DialogTemplate dialog(L"数据规则", 260, 160);
+        dialog.Add(DialogTemplate::Button, IDOK, WS_TABSTOP, 200, 140, 50, 14, L"确定");
+        HWND hDlg = Open(dialog);
+        Skin().Install((DWORD)-1, mode);
+        CWnd host;
+        ASSERT_TRUE(host.SubclassWindow(hDlg));
+        CGridCtrl grid;
+        ASSERT_TRUE(grid.Create(CRect(5, 5, 320, 200), &host, 101));
+        grid.SetRowCount(4);
+        grid.SetColumnCount(3);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        grid.SetItemText(2, 2, "旧");
+        Settle();
+        RECT cell = {};
+        grid.GetCellRect(2, 2, &cell);
+        LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        ::SendMessageW(grid.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(grid.m_hWnd, WM_LBUTTONUP, 0, at);
+        ::SendMessageW(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
+        Pump();
+        CWnd* editor = grid.GetInPlaceEdit();
+        ASSERT_NE(editor, nullptr);
+        HWND edit = editor->m_hWnd;
+        MoveMouseTo(edit);
+        ::SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        CPropertyTreeHost::Type(L"新值");
+        CPropertyTreeHost::Key(VK_RETURN);
+        EXPECT_EQ(grid.GetItemText(2, 2), "新值");
+        EXPECT_EQ(grid.GetInPlaceEdit(), nullptr);
+        EXPECT_EQ(PainterOf(edit), nullptr);
+        EXPECT_TRUE(Has<CFlatButtonPainter>(::GetDlgItem(hDlg, IDOK)));
+        grid.DestroyWindow();
+        host.UnsubclassWindow();
+        Skin().Install((DWORD)-1, 1);
+        ::DestroyWindow(hDlg);
+        ParkMouse();
+    }
 }
 
 } // namespace

@@ -90,6 +90,18 @@ protected:
     // The mouse where no test window is.
     static void ParkMouse() { ::SetCursorPos(1200, 1000); }
 
+    // Repaints a control as the system does (its own painting, then the
+    // skin's) with neither the mouse over it nor the focus in it: while a
+    // control stays lit the skin leaves the control's own repainting alone.
+    static void Refresh(HWND control)
+    {
+        ParkMouse();
+        ::SetFocus(NULL);
+        Settle();
+        ::RedrawWindow(control, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+    }
+
     static COLORREF Pixel(HWND hWnd, int x, int y)
     {
         HDC dc = ::GetWindowDC(hWnd);

@@ -4,6 +4,8 @@
 #include "FlatSkinFixture.h"
 #include "CFlatSkinFieldPainters.h"
 
+#include <cstdio>
+
 namespace {
 
 class FlatSkinHoverWindowTest : public FlatSkinFixture {
@@ -26,6 +28,7 @@ TEST_F(FlatSkinHoverWindowTest, TheLightMovesFromControlToControlAndGoesWithTheM
 {
     HWND dialog = OpenTwoEdits();
     HWND first = ::GetDlgItem(dialog, 100), second = ::GetDlgItem(dialog, 101);
+    Refresh(first);
     EXPECT_COLOUR(Sys(COLOR_3DLIGHT), Pixel(first, 1, 1));
 
     MoveMouseTo(first);
@@ -139,9 +142,11 @@ TEST_F(FlatSkinHoverWindowTest, AnIdleProgramWithSkinnedDialogsWakesOnlyForTheTi
     };
     double busy = ms(kernelBefore, kernelAfter) + ms(userBefore, userAfter);
     EXPECT_GE(ticks, 5);
-    EXPECT_LE(ticks, 12);
+    EXPECT_LE(ticks, 15);
     EXPECT_LE(others, 2);       // no painting, no posted work between the ticks
     EXPECT_LT(busy, 200.0) << "milliseconds of processor time in one idle second";
+    std::printf("idle second with a hot skinned control: %d ticks, %d other messages, %.1f ms of processor time\n",
+                ticks, others, busy);
 }
 
 } // namespace

@@ -364,6 +364,27 @@ TEST(DockingWindowTest, ABarDraggedByItsGripperDocksAtTheEdgeOrFloats)
     drag(CPoint(frameClient.left + 400, frameClient.top + 300));
     EXPECT_TRUE(bar->IsFloating());
     EXPECT_NE(nullptr, FloatingFrameOf(bar.get()));
+
+    // Dragged by the floating frame's caption: moved, then docked at the top.
+    CMiniDockFrameWnd* mini = FloatingFrameOf(bar.get());
+    CRect floating;
+    mini->GetWindowRect(&floating);
+    auto dragCaption = [&](CPoint from, CPoint to) {
+        CPoint client = to;
+        bar->ScreenToClient(&client);
+        bar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+        bar->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        mini->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(from.x, from.y));
+    };
+    CPoint caption(floating.left + 20, floating.top + 4);
+    dragCaption(caption, CPoint(caption.x + 30, caption.y + 20));
+    EXPECT_TRUE(bar->IsFloating());
+    CRect movedTo;
+    mini->GetWindowRect(&movedTo);
+    EXPECT_EQ(CPoint(floating.left + 30, floating.top + 20), movedTo.TopLeft());
+    caption = CPoint(movedTo.left + 20, movedTo.top + 4);
+    dragCaption(caption, CPoint(frameClient.left + 300, frameClient.top + 5));
+    EXPECT_EQ(frame->DockBar(AFX_IDW_DOCKBAR_TOP), bar->m_pDockBar);
 }
 
 TEST(DockingWindowTest, TheFramesMenusCarryTheMenuPictures)

@@ -134,6 +134,12 @@ TEST(DockingWindowTest, ABarDockedAtEachSideTakesItsStripAndTheViewGetsTheRest)
     frame->DockControlBar(second.get(), AFX_IDW_DOCKBAR_TOP);
     EXPECT_EQ(2 * (22 + 2), frame->RectIn(frame->DockBar(AFX_IDW_DOCKBAR_TOP)->m_hWnd).Height());
     EXPECT_EQ(topDock.bottom + 24, frame->ViewRect().top);
+
+    // A bar that is destroyed leaves its row.
+    second.reset();
+    EXPECT_EQ(1, frame->DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+    frame->RecalcLayout();
+    EXPECT_EQ(topDock.bottom, frame->ViewRect().top);
 }
 
 TEST(DockingWindowTest, AFloatingBarLeavesItsStripAndDocksBackWhereItWas)

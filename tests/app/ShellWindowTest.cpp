@@ -656,6 +656,54 @@ TEST_F(ShellWindowTest, EachViewGetsItsBars)
     EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
 }
 
+int g_printDialogs = 0;
+INT_PTR CountPrintDialog(PRINTDLG* pd)
+{
+    if (!(pd->Flags & PD_PRINTSETUP)) ++g_printDialogs;
+    return IDCANCEL;
+}
+
+// Ctrl+P, pressed in the design view, is the active view's print command:
+// its print dialog comes up (and is cancelled here).
+TEST_F(ShellWindowTest, CtrlPIsThePrintCommandOfTheActiveView)
+{
+    ASSERT_TRUE(Start({}));
+    CView* view = Frame()->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    BYTE keys[256], saved[256];
+    ::GetKeyboardState(saved);
+    std::memcpy(keys, saved, sizeof(keys));
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    g_printDialogs = 0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&CountPrintDialog);
+    MSG key = {view->m_hWnd, WM_KEYDOWN, 'P', 0x00190001, 0, {0, 0}};
+    BOOL taken = app.PreTranslateMessage(&key);
+    AfxSetPrintDlgHook(previous);
+    ::SetKeyboardState(saved);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(g_printDialogs, 1);
+}
+
+TEST_F(ShellWindowTest, ClosingTheWindowAsksToSaveAndEndsTheProgram)
+{
+    ASSERT_TRUE(Start({}));
+    HWND window = Frame()->m_hWnd;
+    Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    ::SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(window));        // the user kept it
+    g_saveAnswer = IDNO;
+    ::SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(CViewHost::Get(), nullptr);
+    MSG quit;
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(g_boxes.size(), 2u);
+}
+
 // --- The real program ------------------------------------------------------------
 
 CString ProgramPath()

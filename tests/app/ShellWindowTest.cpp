@@ -704,6 +704,35 @@ TEST_F(ShellWindowTest, ClosingTheWindowAsksToSaveAndEndsTheProgram)
     EXPECT_EQ(g_boxes.size(), 2u);
 }
 
+// The caps-lock and num-lock panes ("大写", "数字") show while their key is
+// toggled on, updated at idle time.
+TEST_F(ShellWindowTest, KeyIndicatorsFollowTheKeyboard)
+{
+    ASSERT_TRUE(Start({}));
+    CStatusBar& status = Frame()->m_wndStatusBar;
+    EXPECT_STREQ(status.GetPaneText(2), "大写");
+    EXPECT_STREQ(status.GetPaneText(3), "数字");
+    auto shown = [&](int pane) { return (status.GetPaneStyle(pane) & SBPS_DISABLED) == 0; };
+    BYTE keys[256], saved[256];
+    ::GetKeyboardState(saved);
+    std::memcpy(keys, saved, sizeof(keys));
+    keys[VK_CAPITAL] = 0x01;    // toggled on
+    keys[VK_NUMLOCK] = 0x00;
+    ::SetKeyboardState(keys);
+    app.OnIdle(0);
+    bool caps = shown(2), num = shown(3);
+    keys[VK_CAPITAL] = 0x00;
+    keys[VK_NUMLOCK] = 0x01;
+    ::SetKeyboardState(keys);
+    app.OnIdle(0);
+    bool capsAfter = shown(2), numAfter = shown(3);
+    ::SetKeyboardState(saved);
+    EXPECT_TRUE(caps);
+    EXPECT_FALSE(num);
+    EXPECT_FALSE(capsAfter);
+    EXPECT_TRUE(numAfter);
+}
+
 // --- The real program ------------------------------------------------------------
 
 CString ProgramPath()

@@ -29,7 +29,6 @@ protected:
         // program's window takes the focus or the mouse from them.
         CPropertyTreeHost::UsePrivateDesktop();
         ::InitCommonControls();
-        ParkMouse();
         CFlatSkin::GetInstance()->Install((DWORD)-1, 1);
     }
 
@@ -62,6 +61,9 @@ protected:
         m_dialogs.push_back(dialog);
         ::SetWindowPos(dialog, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         ::SetActiveWindow(dialog);
+        // The mouse moves only once this desktop has a window: until then it
+        // stays wherever an earlier test left the display's pointer.
+        ParkMouse();
         Settle();
         return dialog;
     }

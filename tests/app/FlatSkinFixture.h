@@ -34,6 +34,8 @@ protected:
 
     void TearDown() override
     {
+        // The display's pointer is shared with the tests that come after.
+        ParkMouse();
         for (HWND dialog : m_dialogs)
             if (::IsWindow(dialog))
                 ::DestroyWindow(dialog);

@@ -1,5 +1,6 @@
 // Resource and command ids of the design view: its cursors, tools, layout
-// commands and the standard edit and print commands it handles.
+// commands and its status-bar pane. The standard edit and print commands
+// come from FrameworkIds.h.
 #pragma once
 
 #include "FrameworkIds.h"
@@ -16,8 +17,8 @@
 #define ID_TOOL_PICTURE   32776
 #define ID_TOOL_BARCODE   32777
 
-// Layout commands (the layout operation code is id minus ID_LAYOUT_ALIGN_LEFT
-// for the aligns only; the others map through the view's table).
+// Layout commands of the layout menu and tool bar (the view's table gives
+// each its operation and enabling).
 #define ID_LAYOUT_ALIGN_LEFT   43715
 #define ID_LAYOUT_ALIGN_RIGHT  43716
 #define ID_LAYOUT_ALIGN_TOP    43717
@@ -32,26 +33,6 @@
 #define ID_LAYOUT_TO_BOTTOM    43726
 #define ID_LAYOUT_TO_TOP       43727
 #define ID_LAYOUT_GRID         43728
-
-// The class library's standard commands that the design view handles.
-#ifndef ID_EDIT_COPY
-#define ID_EDIT_COPY 0xE122          // 57634
-#endif
-#ifndef ID_EDIT_CUT
-#define ID_EDIT_CUT 0xE123           // 57635
-#endif
-#ifndef ID_EDIT_PASTE
-#define ID_EDIT_PASTE 0xE125         // 57637
-#endif
-#ifndef ID_FILE_PRINT
-#define ID_FILE_PRINT 0xE107         // 57607
-#endif
-#ifndef ID_FILE_PRINT_DIRECT
-#define ID_FILE_PRINT_DIRECT 0xE108  // 57608
-#endif
-#ifndef ID_FILE_PRINT_PREVIEW
-#define ID_FILE_PRINT_PREVIEW 0xE109 // 57609
-#endif
 
 // Status-bar pane of the cursor position.
 #ifndef ID_INDICATOR_POS

@@ -12,15 +12,10 @@ public:
     CLinkLabel();
     ~CLinkLabel() override;
 
-    // The shell's "open" of a target: "mailto:" + target when it holds an at
-    // sign, else the target as it is. Answers the shell's result (above 32:
-    // success).
+    // The shell's "open" of a target (through CShellOpen): "mailto:" +
+    // target when it holds an at sign, else the target as it is. Answers the
+    // shell's result (above 32: success).
     static INT_PTR OpenLink(const CString& target, int showCommand);
-
-    // Where OpenLink sends its request: the shell, or a test's stand-in that
-    // answers instead (NULL restores the shell).
-    typedef INT_PTR (*ShellOpenFunc)(const CString& file, int showCommand);
-    static ShellOpenFunc SetShellOpen(ShellOpenFunc open);
 
     void SetTarget(const CString& target) { m_target = target; }
     const CString& GetTarget() const { return m_target; }
@@ -58,6 +53,4 @@ private:
     CFont m_font;
     HCURSOR m_cursor;
     HWND m_toolTip;
-
-    static ShellOpenFunc s_shellOpen;
 };

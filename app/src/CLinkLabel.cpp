@@ -3,20 +3,9 @@
 #include "CDC.h"
 #include "CClientDC.h"
 
+#include "CShellOpen.h"
+
 #include <commctrl.h>
-#include <shellapi.h>
-
-namespace {
-
-INT_PTR ShellOpen(const CString& file, int showCommand)
-{
-    return reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(nullptr, L"open", file.ToWide().c_str(), nullptr, nullptr, showCommand));
-}
-
-} // namespace
-
-CLinkLabel::ShellOpenFunc CLinkLabel::s_shellOpen = ShellOpen;
 
 BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
     ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
@@ -45,19 +34,12 @@ CLinkLabel::~CLinkLabel()
     m_font.DeleteObject();
 }
 
-CLinkLabel::ShellOpenFunc CLinkLabel::SetShellOpen(ShellOpenFunc open)
-{
-    ShellOpenFunc previous = s_shellOpen;
-    s_shellOpen = open != nullptr ? open : ShellOpen;
-    return previous;
-}
-
 INT_PTR CLinkLabel::OpenLink(const CString& target, int showCommand)
 {
     CString file = target;
     if (target.Find('@') >= 0)
         file.Format("mailto:%s", static_cast<const char*>(target));
-    return s_shellOpen(file, showCommand);
+    return CShellOpen::Open(nullptr, file, nullptr, showCommand);
 }
 
 COLORREF CLinkLabel::GetCurrentColor() const

@@ -12,9 +12,12 @@
 // one block and O(log n) tree nodes. While the keys never fall along the
 // sequence (records are appended with rising keys), the first cell of a key is
 // found by binary search over each block's last key; otherwise by a scan of
-// the keys. A block that empties is freed, and the blocks are packed again
-// when fewer than a quarter of their places hold cells, so space goes back as
-// records go.
+// the keys, until the cells where they fall are gone.
+//
+// The blocks and text runs live in a heap of the sequence's own. A block that
+// empties is freed; when fewer than a quarter of the blocks' places hold
+// cells, the cells are packed into a new heap and the old one is given back
+// whole, so the memory shrinks as records go.
 #pragma once
 
 #include "CString.h"
@@ -37,8 +40,30 @@ public:
     // Appending in two steps, for a reader that puts the text straight into
     // the storage: BeginAppend gives room for length bytes, EndAppend adds
     // the cell whose text was written there.
-    char* BeginAppend(UINT length);
-    void EndAppend(int key, UINT length);
+    char* BeginAppend(UINT length)
+    {
+        // Inline while the last block has a place and the bytes: a load
+        // appends millions of cells.
+        if (!m_blocks.empty()) {
+            Block* tail = m_blocks.back();
+            if (tail->last < kBlockSize && tail->capacity - tail->used >= length) return tail->bytes + tail->used;
+        }
+        return BeginAppendSlow(length);
+    }
+    void EndAppend(int key, UINT length)
+    {
+        Block* block = m_blocks.back();
+        if (m_count > 0 && key < m_lastKey) ++m_falls;
+        int place = block->last++;
+        block->keys[place] = key;
+        block->texts[place].offset = block->used;
+        block->texts[place].length = length;
+        block->used += length;
+        m_lastKeys.back() = key;
+        m_lastKey = key;
+        ++m_tree.back();   // the last block is covered by the last node only
+        ++m_count;
+    }
 
     void RemoveAt(int position);
     void Clear();
@@ -78,29 +103,49 @@ private:
     };
 
     // The block and the place inside it of a position; false outside.
-    bool Locate(int position, Block** block, int* place) const;
+    bool Locate(int position, Block** block, int* place, int* slot = nullptr) const;
+    void SetCursor(int slot, int start) const;
+    void ForgetCursors() const;
+    char* BeginAppendSlow(UINT length);
     Block* TailWithRoom();
     void PushBlock();
     void FreeBlock(int slot);
     void DropTrailingEmpty();
-    static void ReserveBytes(Block* block, UINT length);
-    static void CompactBytes(Block* block, UINT extra);
+    void ReserveBytes(Block* block, UINT length);
+    void CompactBytes(Block* block, UINT extra);
+    // Blocks and text runs come from a heap of the sequence's own, so that
+    // clearing or packing it gives all their memory back to the system.
+    void* Allocate(size_t bytes);
+    void* Reallocate(void* memory, size_t bytes);
+    void Release(void* memory);
+    void DropFreedSlots();
+    // Appends a copy of another sequence's block as a block of its own.
+    void AdoptCopy(const Block* from);
     void Repack();
-    bool ScanKeysAscending() const;
 
     // Fenwick tree over the block sizes, 1-based; m_tree[0] is unused.
+    // Removals from one block are counted aside and reach the tree only when
+    // it is read or another block loses a cell, so records deleted in a run
+    // cost the tree once per block.
+    void FlushPending() const;
     int CellsBefore(int slot) const;
     void AddToSlot(int slot, int delta);
     int SlotOf(int position, int* offset) const;
 
+    HANDLE m_heap;                     // created with the first block
     std::vector<Block*> m_blocks;      // owned; a freed block leaves a null place
-    std::vector<int> m_tree;
+    int m_freedSlots;                  // null places in m_blocks
     std::vector<int> m_lastKeys;       // each block's last key; a freed block keeps its old one
     int m_topBit;                      // highest power of two not above the block count
     int m_count;
     int m_lastKey;                     // key of the last cell, when there is one
-    bool m_keysAscending;              // keys never fall from one cell to the next
+    int m_falls;                       // places where the key falls from one cell to the next
 
-    mutable int m_cursorSlot;          // the block found last, and its first position
-    mutable int m_cursorStart;
+    mutable std::vector<int> m_tree;
+    // Two of each, newest first: deleting the middle record again and again
+    // works at both edges of a growing gap.
+    mutable int m_pendingSlot[2];      // blocks whose removals are not yet in the tree, or -1
+    mutable int m_pendingDelta[2];
+    mutable int m_cursorSlot[2];       // the blocks found last, or -1, and their first positions
+    mutable int m_cursorStart[2];
 };

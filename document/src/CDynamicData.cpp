@@ -81,8 +81,8 @@ void CDynamicData::Serialize(CArchive& ar)
     } else {
         int count = 0;
         ar >> m_name >> m_itemId >> count;
-        // Each cell takes at least a key and a one-byte length prefix.
-        ar.CheckCount(count, 5);
+        // Cells are appended one by one, so the count reserves nothing: a
+        // negative one reads as none, a too large one ends at the file's end.
         for (int i = 0; i < count; ++i) {
             int key = 0;
             ar >> key;

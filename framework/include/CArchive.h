@@ -71,9 +71,21 @@ public:
     // A string of length bytes, with its length prefix.
     void WriteString(const char* bytes, UINT length)
     {
-        if (!m_bLoading && length < 255 && (UINT)(m_lpBufMax - m_lpBufCur) > length) {
-            *m_lpBufCur++ = (BYTE)length;
-            if (length) std::memcpy(m_lpBufCur, bytes, length);
+        UINT space = (UINT)(m_lpBufMax - m_lpBufCur);
+        if (!m_bLoading && space >= 7 && space - 7 >= length) {
+            if (length < 255) {
+                *m_lpBufCur++ = (BYTE)length;
+            } else if (length < 65534) {
+                m_lpBufCur[0] = 0xFF;
+                m_lpBufCur[1] = (BYTE)(length & 0xFF);
+                m_lpBufCur[2] = (BYTE)(length >> 8);
+                m_lpBufCur += 3;
+            } else {
+                m_lpBufCur[0] = m_lpBufCur[1] = m_lpBufCur[2] = 0xFF;
+                std::memcpy(m_lpBufCur + 3, &length, 4);
+                m_lpBufCur += 7;
+            }
+            CopyBytes(m_lpBufCur, bytes, length);
             m_lpBufCur += length;
             return;
         }
@@ -89,14 +101,13 @@ public:
     // that keeps texts in storage of its own, without a CString per text.
     template <class Reserve> UINT ReadString(Reserve reserve)
     {
-        UINT available = (UINT)(m_lpBufMax - m_lpBufCur);
-        if (m_bLoading && available > 0 && *m_lpBufCur < 0xFF && *m_lpBufCur < available) {
-            UINT n = *m_lpBufCur++;
-            if (n) std::memcpy(reserve(n), m_lpBufCur, n);
+        UINT n = 0, prefix = 0;
+        if (BufferedString(n, prefix)) {
+            m_lpBufCur += prefix;
+            CopyBytes(reserve(n), m_lpBufCur, n);
             m_lpBufCur += n;
             return n;
         }
-        UINT n = 0;
         if (ReadStringPrefix(n)) {
             char* room = reserve(n);
             if (n) ReadExact(room, n);
@@ -152,6 +163,29 @@ public:
     CArchive& operator>>(double& value) { return Get(&value, 8); }
     CArchive& operator>>(CString& value);
 
+    // Copies a short run inline in word-sized pieces (the C library's memcpy
+    // is a call, and most texts of a table are a few bytes); long runs go to
+    // memcpy. Reads and writes only the length bytes.
+    static void CopyBytes(void* to, const void* from, UINT length)
+    {
+        BYTE* out = static_cast<BYTE*>(to);
+        const BYTE* in = static_cast<const BYTE*>(from);
+        if (length >= 8) {
+            if (length > 64) {
+                std::memcpy(out, in, length);
+                return;
+            }
+            UINT done = 0;
+            for (; done + 8 <= length; done += 8) std::memcpy(out + done, in + done, 8);
+            if (done < length) std::memcpy(out + length - 8, in + length - 8, 8);
+        } else if (length >= 4) {
+            std::memcpy(out, in, 4);
+            std::memcpy(out + length - 4, in + length - 4, 4);
+        } else {
+            for (UINT i = 0; i < length; ++i) out[i] = in[i];
+        }
+    }
+
 private:
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -177,6 +211,29 @@ private:
             ReadExactSlow(value, size);
         }
         return *this;
+    }
+
+    // Loading: TRUE when a code page string lies whole in the buffer, with
+    // its length and the size of its prefix; nothing is consumed.
+    BOOL BufferedString(UINT& length, UINT& prefix) const
+    {
+        UINT available = (UINT)(m_lpBufMax - m_lpBufCur);
+        if (!m_bLoading || available == 0)
+            return FALSE;
+        const BYTE* p = m_lpBufCur;
+        if (p[0] < 0xFF) {
+            length = p[0];
+            prefix = 1;
+        } else if (available >= 3 && (p[1] | (p[2] << 8)) < 0xFFFE) {
+            length = (UINT)(p[1] | (p[2] << 8));
+            prefix = 3;
+        } else if (available >= 7 && p[1] == 0xFF && p[2] == 0xFF) {
+            std::memcpy(&length, p + 3, 4);
+            prefix = 7;
+        } else {
+            return FALSE;   // the UTF-16 marker, or a prefix across the buffer's end
+        }
+        return length <= available - prefix;
     }
 
     void CheckLoading() const;

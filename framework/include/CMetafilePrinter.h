@@ -38,6 +38,8 @@ public:
     int GetDocCount() const { return m_docCount; }
     BOOL IsDocOpen() const { return m_docOpen; }
     BOOL WasAborted() const { return m_aborted; }
+    // Deletes the pages kept so far; the document stays open.
+    void DiscardPages() { DeletePages(); }
     // The page's frame in 0.01 mm: the reference's printable area.
     RECT GetPageFrame() const;
 

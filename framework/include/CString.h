@@ -83,6 +83,9 @@ public:
 
     // True when the byte at index is the lead byte of a double-byte character.
     static bool IsLeadByte(unsigned char ch);
+    // How many of the first length bytes of text fit in limit bytes without
+    // cutting a double-byte character.
+    static int FitBytes(const char* text, int length, int limit);
 
 private:
     struct Header { int length; int capacity; };

@@ -21,7 +21,7 @@
 
 class CDocument;
 class CFrameWnd;
-struct CPrintInfo;
+class CPrintInfo;
 
 class FX_API CView : public CWnd {
     DECLARE_DYNAMIC(CView)

@@ -313,7 +313,16 @@ CString CArchive::ReadWideText(UINT characters)
 
 CArchive& CArchive::operator>>(CString& value)
 {
-    UINT n = 0;
+    UINT n = 0, prefix = 0;
+    if (BufferedString(n, prefix)) {
+        m_lpBufCur += prefix;
+        if (n == 0)
+            value.Empty();
+        else
+            CopyBytes(value.GetBufferSetLength((int)n), m_lpBufCur, n);   // reuses the string's block
+        m_lpBufCur += n;
+        return *this;
+    }
     if (!ReadStringPrefix(n)) {
         value = ReadWideText(n);
         return *this;

@@ -243,6 +243,16 @@ int CDC::SaveDC() { FX_SET_BOTH(int, 0, ::SaveDC(hdc_)); }
 
 BOOL CDC::RestoreDC(int savedDC)
 {
+    if (savedDC > 0 && m_hDC && m_hAttribDC && m_hDC != m_hAttribDC) {
+        // SaveDC answered the attribute context's level; the output context
+        // (a metafile recorded against a reference that was saved already)
+        // may stand at another level, so it goes back by as many levels.
+        int top = ::SaveDC(m_hAttribDC);
+        ::RestoreDC(m_hAttribDC, -1);
+        int depth = top - savedDC;
+        BOOL ok = depth > 0 && ::RestoreDC(m_hDC, -depth);
+        return ::RestoreDC(m_hAttribDC, savedDC) && ok;
+    }
     BOOL ok = TRUE;
     FX_EACH_DC(ok = ::RestoreDC(hdc_, savedDC) && ok);
     return ok;

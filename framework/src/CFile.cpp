@@ -6,20 +6,6 @@
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
-namespace {
-CString FullPathOf(const char* path)
-{
-    std::wstring wide = CString(path).ToWide();
-    DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (needed == 0)
-        return CString(path);
-    std::wstring full(needed, L'\0');
-    DWORD length = GetFullPathNameW(wide.c_str(), needed, &full[0], nullptr);
-    if (length == 0 || length >= needed)
-        return CString(path);
-    return CString::FromWide(full.c_str(), (int)length);
-}
-}
 
 CFile::CFile() : m_hFile(INVALID_HANDLE_VALUE), m_bCloseOnDelete(FALSE) {}
 

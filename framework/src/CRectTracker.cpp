@@ -1,6 +1,8 @@
 // CRectTracker: drawing, hit tests, cursors and the tracking loop.
 #include "CRectTracker.h"
 #include "CDC.h"
+#include "CScopedSaveDC.h"
+#include "CScopedSelect.h"
 #include "CWnd.h"
 
 #include <windowsx.h>
@@ -154,7 +156,7 @@ void CRectTracker::Draw(CDC* dc) const
     HDC hdc = dc->GetSafeHdc();
     if (hdc == NULL) return;
     // Device pixels from the viewport origin: the caller's scroll offset stays.
-    int saved = dc->SaveDC();
+    CScopedSaveDC saved(dc);
     dc->SetMapMode(MM_TEXT);
     dc->SetWindowOrg(0, 0);
 
@@ -163,17 +165,16 @@ void CRectTracker::Draw(CDC* dc) const
     if (m_nStyle & (solidLine | dottedLine)) {
         CPen pen;
         pen.CreatePen((m_nStyle & dottedLine) ? PS_DOT : PS_SOLID, 1, RGB(0, 0, 0));
-        dc->SelectObject(&pen);
-        dc->SelectStockObject(NULL_BRUSH);
+        CScopedSelect usePen(dc, &pen);
+        CScopedSelect noFill(dc, ::GetStockObject(NULL_BRUSH));
         dc->SetBkMode(TRANSPARENT);
         dc->Rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
-        dc->SelectStockObject(BLACK_PEN);
     }
     if (m_nStyle & (hatchedBorder | hatchInside)) {
         CBrush hatch;
         hatch.CreateHatchBrush(HS_BDIAGONAL, RGB(0, 0, 0));
-        dc->SelectObject(&hatch);
-        dc->SelectStockObject(NULL_PEN);
+        CScopedSelect useHatch(dc, &hatch);
+        CScopedSelect noPen(dc, ::GetStockObject(NULL_PEN));
         dc->SetBkMode(TRANSPARENT);
         // A rectangle without a pen fills one pixel less to the right and below.
         if (m_nStyle & hatchInside) dc->Rectangle(r.left, r.top, r.right + 1, r.bottom + 1);
@@ -185,7 +186,6 @@ void CRectTracker::Draw(CDC* dc) const
             dc->Rectangle(outer.left, r.top, r.left + 1, r.bottom + 1);
             dc->Rectangle(r.right, r.top, outer.right + 1, r.bottom + 1);
         }
-        dc->SelectStockObject(WHITE_BRUSH);
     }
     if (m_nStyle & (resizeInside | resizeOutside)) {
         UINT mask = GetHandleMask();
@@ -196,7 +196,6 @@ void CRectTracker::Draw(CDC* dc) const
             dc->FillSolidRect(&square, RGB(0, 0, 0));
         }
     }
-    dc->RestoreDC(saved);
 }
 
 void CRectTracker::GetModifyPointers(int handle, LONG** px, LONG** py)

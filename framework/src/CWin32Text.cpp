@@ -43,7 +43,9 @@ LRESULT CWin32Text::SendText(HWND hWnd, UINT message, WPARAM wParam, const char*
     return ::SendMessageW(hWnd, message, wParam, (LPARAM)wide.c_str());
 }
 
-int CWin32Text::FitBytes(const char* text, int length, int limit)
+int CWin32Text::FitBytes(const char* text, int length, int limit) { return CString::FitBytes(text, length, limit); }
+
+int CString::FitBytes(const char* text, int length, int limit)
 {
     int n = 0;
     while (n < length) {

@@ -153,8 +153,11 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
             result = FALSE;
             break;
         }
+        // /pt names the printer; /p prints on the application's (the default).
         if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
             SelectPrinterByName(rCmdInfo.m_strPrinterName, rCmdInfo.m_strDriverName, rCmdInfo.m_strPortName);
+        else
+            UpdatePrinterSelection(FALSE);
         m_pCmdInfo = &rCmdInfo;
         if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
             m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);

@@ -284,6 +284,7 @@ private:
 
     // Look
     int m_rowHeight;
+    int m_textHeight;      // the font's cell height
     int m_defaultColWidth;
     CFont m_font;          // the grid's own font (the GUI font)
     HFONT m_hFont;         // the font in use (WM_SETFONT may give another)

@@ -28,7 +28,7 @@ END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl()
     : m_rowCount(0), m_fixedRows(0), m_fixedCols(0), m_virtual(FALSE), m_callback(nullptr), m_callbackData(0),
-      m_rowHeight(20), m_defaultColWidth(64), m_hFont(NULL), m_editable(TRUE), m_dragAndDrop(FALSE),
+      m_rowHeight(20), m_textHeight(14), m_defaultColWidth(64), m_hFont(NULL), m_editable(TRUE), m_dragAndDrop(FALSE),
       m_selectable(TRUE), m_selectWholeRows(FALSE), m_selectWholeCols(FALSE), m_scrollRow(0), m_scrollX(0),
       m_mode(kIdle), m_sizingCol(-1), m_sizingStartX(0), m_sizingStartWidth(0)
 {
@@ -114,8 +114,10 @@ void CGridCtrl::EnsureFont()
     HDC dc = ::GetDC(NULL);
     HGDIOBJ old = ::SelectObject(dc, m_hFont);
     TEXTMETRICW tm;
-    if (::GetTextMetricsW(dc, &tm))
+    if (::GetTextMetricsW(dc, &tm)) {
+        m_textHeight = tm.tmHeight;
         m_rowHeight = tm.tmHeight + tm.tmExternalLeading + 6;
+    }
     ::SelectObject(dc, old);
     ::ReleaseDC(NULL, dc);
 }

@@ -290,9 +290,7 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
         if ((cell.format & (DT_SINGLELINE | DT_CENTER | DT_RIGHT)) == DT_SINGLELINE) {
             // The common cell, left-aligned on one line: drawn clipped, which
             // is much cheaper than laying the text out.
-            TEXTMETRICW tm;
-            ::GetTextMetricsW(hdc, &tm);
-            int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - tm.tmHeight) / 2 : textRect.top;
+            int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - m_textHeight) / 2 : textRect.top;
             ::ExtTextOutW(hdc, textRect.left, y, ETO_CLIPPED, &textRect, wide.c_str(), length, NULL);
         } else {
             ::DrawTextW(hdc, wide.c_str(), length, &textRect, cell.format | DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -352,11 +352,13 @@ void CGridCtrl::AutoSize()
     CDC* dc = CDC::FromHandle(screen);
     HGDIOBJ old = ::SelectObject(screen, m_hFont);
     const int margin = 8;
-    // A virtual grid measures its fixed rows and the rows of one screen: its
-    // cells are read from elsewhere, and a table may hold millions of them.
+    // A virtual grid measures its fixed rows and a screenful from the top row
+    // (at least kVirtualMeasureRows, as it may not be sized yet): its cells are
+    // read from elsewhere, and a table may hold millions of them.
+    const int kVirtualMeasureRows = 60;
     int lastRow = m_rowCount - 1;
     if (m_virtual)
-        lastRow = std::min(lastRow, GetTopRow() + GetVisibleRowCount());
+        lastRow = std::min(lastRow, GetTopRow() + std::max(GetVisibleRowCount(), kVirtualMeasureRows));
     for (int c = 0; c < GetColumnCount(); ++c) {
         int width = 0;
         for (int r = 0; r < m_fixedRows && r <= lastRow; ++r)

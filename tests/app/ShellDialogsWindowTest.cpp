@@ -5,6 +5,7 @@
 #include "CConfigPageInfo.h"
 #include "CDlgSettingChildBase.h"
 #include "CPluginListDlg.h"
+#include "CShellOpen.h"
 #include "CSysConfigDlg.h"
 #include "CVellaryApp.h"
 #include "CcDlgGeneral.h"
@@ -202,7 +203,7 @@ TEST_F(PluginListDlgWindowTest, SavesAScreenshot)
 struct ShellCall { std::string file; int show; };
 std::vector<ShellCall> g_shellCalls;
 INT_PTR g_shellAnswer = 42;
-INT_PTR AnswerShell(const CString& file, int show)
+INT_PTR AnswerShell(HWND, const CString& file, const CString&, int show)
 {
     g_shellCalls.push_back({ static_cast<const char*>(file), show });
     return g_shellAnswer;
@@ -212,7 +213,7 @@ class AboutDlgWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousShell = CLinkLabel::SetShellOpen(AnswerShell);
+        previousShell = CShellOpen::SetHook(AnswerShell);
         g_shellCalls.clear();
         g_shellAnswer = 42;
     }
@@ -221,7 +222,7 @@ protected:
         if (dialog.m_hWnd != nullptr)
             dialog.DestroyWindow();
         host.FreePlugins();
-        CLinkLabel::SetShellOpen(previousShell);
+        CShellOpen::SetHook(previousShell);
     }
     void LoadBarcodePlugin()
     {
@@ -240,7 +241,7 @@ protected:
     PluginFolder folder;
     CVellaryApp host;
     CAboutDlg dialog;
-    CLinkLabel::ShellOpenFunc previousShell = nullptr;
+    CShellOpen::Hook previousShell = nullptr;
 };
 
 TEST_F(AboutDlgWindowTest, BannerIsTheCreditLineDrawnByTheBarcodePlugin)

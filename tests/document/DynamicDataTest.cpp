@@ -1,6 +1,8 @@
 // One data-table column: position access, key access on the first matching
 // cell, and key copies.
 #include "CDynamicData.h"
+#include "CArchive.h"
+#include "CMemFile.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,23 @@ TEST(DynamicDataTest, AgreesWithAPlainListOverManyBlocks)
         column.Add(CString("again"), 1);
         EXPECT_TRUE(column.SetTextByKey(1, CString("x")));
     }
+}
+
+// A stored column whose cell count is negative reads as one without cells.
+TEST(DynamicDataTest, ANegativeCellCountReadsAsNone)
+{
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        out << CString("文本_1") << 7 << -4;
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CDynamicData column;
+    column.Serialize(in);
+    EXPECT_EQ(7, column.m_itemId);
+    EXPECT_EQ(0, column.GetCount());
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "MemoryCanvas.h"
 #include "PictureTestFiles.h"
 
-#include "AllocationLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -200,8 +199,15 @@ TEST_F(PictureItemDrawTest, AMissingFileShowsTheFailureTextAndIsTriedAgainAtEver
 // read: the failure text in the frame, no exception out of the paint.
 TEST_F(PictureItemDrawTest, APictureTooLargeToHoldShowsTheFailureText)
 {
+    // A sparse file of 3 GiB: larger than any picture block can be.
     item.m_path = folder.Write("huge.bmp", Bmp(256, 256, kRed, kBlue));
-    allocation_limit::Scope limit(64 * 1024);
+    HANDLE file = ::CreateFileW(item.m_path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    LARGE_INTEGER size;
+    size.QuadPart = 3LL << 30;
+    ASSERT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(::SetEndOfFile(file));
+    ::CloseHandle(file);
     EXPECT_NO_THROW(Draw());
     EXPECT_FALSE(item.m_loaded);
     EXPECT_TRUE(ShowsFailureText());

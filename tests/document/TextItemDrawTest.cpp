@@ -218,7 +218,8 @@ TEST_F(TextItemDrawTest, TheFontOfTheLastDrawServesWhileNothingChanges)
     item.m_points += 4;
     Draw();
     ASSERT_NE(0, item.m_font.GetLogFont(&made));
-    EXPECT_EQ(-MulDiv(item.m_points, canvas.dc()->GetDeviceCaps(LOGPIXELSY), 72), made.lfHeight);
+    EXPECT_EQ(CTextItem::FontHeight(item.m_points, true, canvas.dc()->GetDeviceCaps(LOGPIXELSY), FALSE),
+              made.lfHeight);
 
     item.m_logFont.lfWeight = FW_BOLD;
     Draw();

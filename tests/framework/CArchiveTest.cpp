@@ -304,6 +304,45 @@ TEST(CArchiveTest, HugeLengthsThrowBeforeAllocating)
     }
 }
 
+// A memory file that counts how often it is asked for its length or position.
+class CountingFile : public CMemFile {
+public:
+    ULONGLONG GetLength() const override
+    {
+        ++asked;
+        return CMemFile::GetLength();
+    }
+    ULONGLONG GetPosition() const override
+    {
+        ++asked;
+        return CMemFile::GetPosition();
+    }
+    mutable int asked = 0;
+};
+
+// Strings that cross the buffer's end many times: the bytes left are learnt
+// from the file once, then counted.
+TEST(CArchiveTest, BytesLeftAreKnownWithoutAskingTheFileForEveryString)
+{
+    CountingFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        for (int i = 0; i < 2000; ++i)
+            ar << CString('x', 300 + i % 700);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    file.asked = 0;
+    CArchive ar(&file, CArchive::load);
+    CString text;
+    for (int i = 0; i < 2000; ++i) {
+        ar >> text;
+        ASSERT_EQ(300 + i % 700, text.GetLength()) << i;
+    }
+    EXPECT_EQ(0u, ar.GetBytesRemaining());
+    EXPECT_LE(file.asked, 2);
+}
+
 TEST(CArchiveTest, CheckCountRules)
 {
     Bytes bytes(100, 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CString.h"
+#include "ScreenCapture.h"
 
 #include <windows.h>
 
@@ -20,12 +21,7 @@ public:
         DWORD length = GetEnvironmentVariableA("VELLARY_PDF_DIR", buffer, sizeof(buffer));
         return length > 0 && length < sizeof(buffer) ? std::string(buffer, length) : std::string();
     }
-    static std::wstring WindowsPath(const std::string& unixPath)
-    {
-        std::wstring path = L"Z:";
-        for (char c : unixPath) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
-        return path;
-    }
+    static std::wstring WindowsPath(const std::string& unixPath) { return screen_capture::HostPath(unixPath); }
     static CString DefaultPrinter()
     {
         wchar_t name[256];
@@ -95,23 +91,12 @@ public:
         std::string out = UnixFolder() + "/.out-" + std::to_string(GetCurrentProcessId()) + "-" +
                           std::to_string(++counter);
         std::string line = command + " > '" + out + ".part' 2>/dev/null; mv '" + out + ".part' '" + out + "'";
-        std::wstring commandLine = L"/bin/sh -c \"" + CString(line.c_str()).ToWide() + L"\"";
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process = {};
-        std::wstring mutableLine = commandLine;
-        if (!CreateProcessW(L"/bin/sh", &mutableLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process))
+        if (!screen_capture::StartHostShell(line))
             return std::string();
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        screen_capture::WaitForFile(WindowsPath(out), 60000);
         std::string text;
-        HANDLE file = INVALID_HANDLE_VALUE;
-        for (DWORD start = GetTickCount(); file == INVALID_HANDLE_VALUE && GetTickCount() - start < 60000;) {
-            file = CreateFileW(WindowsPath(out).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
-            if (file == INVALID_HANDLE_VALUE) Sleep(20);
-        }
+        HANDLE file = CreateFileW(WindowsPath(out).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                  nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             char buffer[4096];
             DWORD got = 0;

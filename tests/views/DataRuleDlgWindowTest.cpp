@@ -3,6 +3,7 @@
 // grid read back.
 #include "AfxMessageBox.h"
 #include "CDataRuleDlg.h"
+#include "DataRuleActions.h"
 #include "DataRuleIds.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
@@ -24,16 +25,7 @@ int RecordMessage(const CString& text, UINT)
     return IDOK;
 }
 
-// One action of the user: select the list entry `item`, click a button
-// (text NULL) or type a text into an edit box (replacing its text).
-struct Action {
-    int id;
-    const wchar_t* text;
-    int item;
-};
-Action Select(int item) { return { IDC_RULE_ITEMS, nullptr, item }; }
-Action Click(int id) { return { id, nullptr, -1 }; }
-Action Type(int id, const wchar_t* text) { return { id, text, -1 }; }
+using Action = DataRuleAction;
 
 class DataRuleDlgWindowTest : public ::testing::Test {
 protected:
@@ -63,17 +55,7 @@ protected:
     }
     void Do(const Action& a)
     {
-        HWND control = ::GetDlgItem(dlg->m_hWnd, a.id);
-        ASSERT_NE(nullptr, control) << a.id;
-        if (a.id == IDC_RULE_ITEMS) {
-            ::SendMessageW(control, LB_SETCURSEL, a.item, 0);
-            ::SendMessageW(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_RULE_ITEMS, LBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(control));
-        } else if (a.text == nullptr) {
-            ::SendMessageW(control, BM_CLICK, 0, 0);
-        } else {
-            ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a.text));
-        }
+        ASSERT_TRUE(Perform(dlg->m_hWnd, a)) << a.id;
         CPropertyTreeHost::Pump();
     }
     CString CountText() { return CPropertyTreeHost::TextOf(::GetDlgItem(dlg->m_hWnd, IDC_RULE_COUNT)); }

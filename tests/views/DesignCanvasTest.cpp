@@ -7,6 +7,7 @@
 #include "CDesktopDC.h"
 #include "CVellaryDoc.h"
 
+#include "EmfRectangles.h"
 #include "MemoryCanvas.h"
 #include "TestItem.h"
 
@@ -149,29 +150,8 @@ TEST_F(DesignCanvasTest, OneLabelCentredForThePrinter)
                                                    100 * screen.GetDeviceCaps(VERTSIZE));
     HENHMETAFILE file = meta.CloseEnhanced();
     ASSERT_NE(nullptr, file);
-    struct Found {
-        CRect want;
-        bool rectangle = false;
-    } found{expected};
-    EnumEnhMetaFile(
-        nullptr, file,
-        [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
-            Found* f = reinterpret_cast<Found*>(data);
-            if (record->iType == EMR_RECTANGLE) {
-                const EMRRECTANGLE* r = reinterpret_cast<const EMRRECTANGLE*>(record);
-                const RECTL& b = r->rclBox;
-                // The record holds the box normalized with inclusive edges.
-                CRect want = f->want;
-                want.NormalizeRect();
-                if (b.left == want.left && b.top == want.top && std::abs(b.right - want.right) <= 1 &&
-                    std::abs(b.bottom - want.bottom) <= 1)
-                    f->rectangle = true;
-            }
-            return 1;
-        },
-        &found, nullptr);
+    EXPECT_TRUE(HasEmfRectangle(file, expected));
     DeleteEnhMetaFile(file);
-    EXPECT_TRUE(found.rectangle);
 }
 
 } // namespace

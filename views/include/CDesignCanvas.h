@@ -34,6 +34,11 @@ public:
     // The page tracker's logical rectangle: rulers and label.
     CRect PageRect() const;
 
+    // Canvas logical units and canvas pixels through the screen mapping
+    // (origin at the canvas's top-left corner).
+    static CRect ToPixels(const CRect& logical);
+    static CPoint ToLogical(CPoint pixels);
+
     // The screen canvas in the order the view paints it (no handles).
     void DrawScreen(CDC* dc, bool showGrid);
     void DrawRulers(CDC* dc, CRect canvas);

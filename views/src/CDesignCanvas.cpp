@@ -1,6 +1,9 @@
 // CDesignCanvas: rulers, sheet, grid and items in the 0.01 mm mapping.
 #include "CDesignCanvas.h"
 #include "CDC.h"
+#include "CDesktopDC.h"
+#include "CScopedSelect.h"
+#include "CScreenMapping.h"
 #include "CPictureImage.h"
 #include "CVellaryDoc.h"
 
@@ -21,14 +24,15 @@ void DrawEdge(CDC* dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight, i
     CPen light, dark;
     light.CreatePen(PS_SOLID, width, topLeft);
     dark.CreatePen(PS_SOLID, width, bottomRight);
-    CPen* old = dc->SelectObject(&light);
-    dc->MoveTo(r.left, r.bottom);
-    dc->LineTo(r.left, r.top);
-    dc->LineTo(r.right, r.top);
-    dc->SelectObject(&dark);
+    {
+        CScopedSelect pen(dc, &light);
+        dc->MoveTo(r.left, r.bottom);
+        dc->LineTo(r.left, r.top);
+        dc->LineTo(r.right, r.top);
+    }
+    CScopedSelect pen(dc, &dark);
     dc->LineTo(r.right, r.bottom);
     dc->LineTo(r.left, r.bottom);
-    dc->SelectObject(old);
 }
 
 // A rectangle of the y-up mapping moved inward by d on every side.
@@ -60,6 +64,23 @@ CRect CDesignCanvas::PageRect() const
     CRect c = Canvas();
     int a = RulerWidth();
     return CRect(c.left, c.top, c.right - a, c.bottom + a);
+}
+
+CRect CDesignCanvas::ToPixels(const CRect& logical)
+{
+    CDesktopDC screen;
+    CScreenMapping::Apply(&screen);
+    CRect pixels = logical;
+    screen.LPtoDP(&pixels);
+    return pixels;
+}
+
+CPoint CDesignCanvas::ToLogical(CPoint pixels)
+{
+    CDesktopDC screen;
+    CScreenMapping::Apply(&screen);
+    screen.DPtoLP(&pixels);
+    return pixels;
 }
 
 int CDesignCanvas::VisibleLeft() const { return Unlimited() ? INT_MIN : m_visible.left; }
@@ -105,10 +126,10 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
     lf.lfWeight = FW_NORMAL;
     lf.lfPitchAndFamily = FF_SWISS;
     lstrcpyW(lf.lfFaceName, L"Arial");
-    HFONT hFont = ::CreateFontIndirectW(&lf);
-    HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), hFont);
+    font.CreateFontIndirect(&lf);
+    CScopedSelect useFont(dc, &font);
+    CScopedSelect usePen(dc, ::GetStockObject(BLACK_PEN));
     dc->SetBkMode(TRANSPARENT);
-    dc->SelectStockObject(BLACK_PEN);
 
     const double step = 100 * m_zoom;
     CString number;
@@ -149,8 +170,6 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
             Line(dc, (A + 2 * a) / 2, y, A - a, y);
         }
     }
-    ::SelectObject(dc->GetSafeHdc(), oldFont);
-    ::DeleteObject(hFont);
 }
 
 void CDesignCanvas::DrawLabelSheet(CDC* dc, CRect rect, bool printing)

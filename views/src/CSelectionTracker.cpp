@@ -182,7 +182,7 @@ BOOL CSelectionTracker::TrackMove(CWnd* window, CPoint pt, CWnd* clipWindow)
         }
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
             BOOL final = msg.message == WM_LBUTTONUP;
-            CPoint now(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+            CPoint now(GET_X_LPARAM(msg.lParam) + m_clientOffset.cx, GET_Y_LPARAM(msg.lParam) + m_clientOffset.cy);
             const std::vector<CRect> old = m_savedRects;
             for (CRect& rect : m_savedRects) rect.OffsetRect(now.x - last.x, now.y - last.y);
             bool changed = now != last;

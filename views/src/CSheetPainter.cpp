@@ -2,6 +2,7 @@
 #include "CSheetPainter.h"
 #include "CSheetLayout.h"
 #include "CDC.h"
+#include "CScopedSelect.h"
 #include "CDrawItem.h"
 #include "CPictureImage.h"
 #include "CVellaryDoc.h"
@@ -9,6 +10,13 @@
 CSheetPainter::CSheetPainter(CVellaryDoc* document, CPictureImage* background, BOOL printBorder, int labelCount)
     : m_document(document), m_background(background), m_printBorder(printBorder), m_labelCount(labelCount)
 {
+}
+
+void CSheetPainter::SetPrintMapping(CDC* dc)
+{
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(dc->GetDeviceCaps(HORZSIZE) * 100, -(dc->GetDeviceCaps(VERTSIZE) * 100));
+    dc->SetViewportExt(dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
 }
 
 void CSheetPainter::DrawPage(CDC* dc, const CSheetLayout& layout, int page, int* curLabel)
@@ -30,9 +38,8 @@ void CSheetPainter::DrawLabel(CDC* dc, const CRect& label, int number)
     if (m_background)
         m_background->Render(dc, label);
     if (m_printBorder) {
-        CGdiObject* previous = dc->SelectStockObject(NULL_BRUSH);
+        CScopedSelect hollow(dc, ::GetStockObject(NULL_BRUSH));
         dc->Rectangle(&label);
-        dc->SelectObject(previous);
     }
     DrawLabelItems(dc, label, number);
 }

@@ -1,0 +1,60 @@
+// CMainFrame: the program's main window: the menu, the bars, the docked
+// property bar and the view of the one document. It is the views' host
+// (CViewHost): the property bar, the status texts, the bars per view and the
+// design view are reached through it.
+#pragma once
+
+#include "CFrameWnd.h"
+#include "CPropertyBar.h"
+#include "CViewHost.h"
+
+class CView;
+
+class CMainFrame : public CFrameWnd, public CViewHost {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    // CViewHost
+    CPropertyBar* GetPropertyBar() override { return &m_wndPropertyBar; }
+    void SetStatusText(int pane, const char* text) override;
+    void ShowBarsForView() override;
+    CView* GetDesignView() override { return m_pDesignView; }
+
+    CView* m_pDataView;       // created at the first view switch
+    CView* m_pPrintView;      // created at the first view switch
+    CView* m_pDesignView;     // stored by start-up
+    CPropertyBar m_wndPropertyBar;
+    int m_nCurrentView;       // 1003 design, 1004 print, 1005 data
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnViewPropertyBar();
+    afx_msg void OnUpdateViewPropertyBar(CCmdUI* pCmdUI);
+    afx_msg void OnViewControlBar();
+    afx_msg void OnUpdateViewControlBar(CCmdUI* pCmdUI);
+    afx_msg void OnViewLayoutBar();
+    afx_msg void OnUpdateViewLayoutBar(CCmdUI* pCmdUI);
+    afx_msg void OnViewDataBar();
+    afx_msg void OnUpdateViewDataBar(CCmdUI* pCmdUI);
+    afx_msg void OnHelpContents();
+    afx_msg void OnToolsPlugins();
+    afx_msg void OnToolsSysConfig();
+    afx_msg void OnToolsPictureBrowser();
+    afx_msg void OnSwitchView(UINT nID);
+    afx_msg LRESULT OnClearSelection(WPARAM wParam, LPARAM lParam);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The bar window a View toggle shows and hides (NULL when it has none).
+    CWnd* BarOfToggle(UINT nID);
+    void ToggleBar(UINT nID);
+    void UpdateBarCheck(UINT nID, CCmdUI* pCmdUI);
+};

@@ -1,0 +1,713 @@
+// The application shell as the program starts it: the start-up of the
+// application object with its command line (no argument, a label file, a
+// damaged file, /p and /pt), the main frame's menus, accelerators, bar
+// toggles and shell requests, the recent-file list in the registry, the
+// printer defaults and the paper table; and the real Vellary.exe started
+// in a virtual desktop, screenshot and all.
+#include "AfxMessageBox.h"
+#include "CCmdUI.h"
+#include "CFileDialog.h"
+#include "CMainFrame.h"
+#include "CShellOpen.h"
+#include "CTextItem.h"
+#include "CVellaryApp.h"
+#include "CVellaryDoc.h"
+#include "CVellaryView.h"
+#include "FrameworkIds.h"
+#include "ScreenCapture.h"
+#include "VellaryIds.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_boxes;
+
+int AnswerOk(const CString& text, UINT)
+{
+    g_boxes.push_back((const char*)text);
+    return IDOK;
+}
+
+// A scratch folder whose name holds a blank.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        wchar_t temp[MAX_PATH];
+        ::GetTempPathW(MAX_PATH, temp);
+        m_path = std::wstring(temp) + L"vellary shell " + std::to_wstring(::GetCurrentProcessId()) + L"\\";
+        ::CreateDirectoryW(m_path.c_str(), nullptr);
+    }
+    ~ScratchFolder()
+    {
+        WIN32_FIND_DATAW found;
+        HANDLE search = ::FindFirstFileW((m_path + L"*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                ::DeleteFileW((m_path + found.cFileName).c_str());
+            } while (::FindNextFileW(search, &found));
+            ::FindClose(search);
+        }
+        ::RemoveDirectoryW(m_path.c_str());
+    }
+    CString File(const char* name) const { return CString::FromWide(m_path.c_str()) + name; }
+
+private:
+    std::wstring m_path;
+};
+
+CString WriteLabel(const CString& path)
+{
+    CVellaryDoc doc;
+    auto* text = new CTextItem;
+    text->m_text = "标签";
+    doc.AddItem(text);
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    return path;
+}
+
+void WriteBytes(const CString& path, const char* bytes, size_t length)
+{
+    HANDLE file = ::CreateFileW(path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes, (DWORD)length, &written, nullptr);
+    ::CloseHandle(file);
+}
+
+CString MenuText(HMENU menu, int index)
+{
+    wchar_t text[128] = L"";
+    ::GetMenuStringW(menu, (UINT)index, text, 128, MF_BYPOSITION);
+    return CString::FromWide(text);
+}
+
+// Every item of a menu, depth first: "caption=id", submenus as "caption>".
+void ListMenu(HMENU menu, std::vector<std::string>& items)
+{
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        HMENU sub = ::GetSubMenu(menu, i);
+        UINT id = ::GetMenuItemID(menu, i);
+        CString text = MenuText(menu, i);
+        if (sub) {
+            items.push_back(std::string(text) + ">");
+            ListMenu(sub, items);
+            items.push_back("<");
+        } else if (id == 0) {
+            items.push_back("-");
+        } else {
+            items.push_back(std::string(text) + "=" + std::to_string(id));
+        }
+    }
+}
+
+class ShellWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_boxes.clear();
+        previousBox = AfxSetMessageBoxHook(&AnswerOk);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Vellary\\Vellary Adv\\Recent File List");
+    }
+    void TearDown() override
+    {
+        if (app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd()) app.m_pMainWnd->DestroyWindow();
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {}
+        AfxSetMessageBoxHook(previousBox);
+    }
+    BOOL Start(std::vector<CString> arguments)
+    {
+        CStringArray list;
+        for (const CString& argument : arguments) list.Add(argument);
+        app.SetArguments(list);
+        return app.InitInstance();
+    }
+    CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(app.m_pMainWnd); }
+
+    CVellaryApp app;
+    AFX_MESSAGEBOX_HOOK previousBox = nullptr;
+    ScratchFolder folder;
+};
+
+TEST_F(ShellWindowTest, StartsWithNoArgumentOnANewLabelInTheDesignView)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_STREQ(app.m_strAppName, "Vellary Adv");
+    EXPECT_STREQ(frame->GetTitle(), "Vellary Adv");
+    CString text;
+    frame->GetWindowText(text);
+    EXPECT_STREQ(text, "无标题 - Vellary Adv");
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_TRUE(::IsZoomed(frame->m_hWnd));
+
+    CVellaryView* view = dynamic_cast<CVellaryView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(frame->m_pDesignView, view);
+    EXPECT_EQ(frame->m_nCurrentView, IDC_DESIGN_VIEW);
+    EXPECT_EQ(view->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+    CVellaryDoc* doc = view->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_labelWidth, 8500);
+    EXPECT_EQ(doc->m_labelHeight, 5000);
+    EXPECT_TRUE(doc->m_items.IsEmpty());
+    EXPECT_EQ(CVellaryDoc::GetActive(), doc);
+    EXPECT_EQ(CViewHost::Get(), static_cast<CViewHost*>(frame));
+    EXPECT_EQ(CPrinterServices::Get(), static_cast<CPrinterServices*>(&app));
+
+    // The property bar is docked along the right edge, beside the view.
+    ASSERT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
+    CRect client, bar, pane;
+    frame->GetClientRect(&client);
+    frame->m_wndPropertyBar.GetWindowRect(&bar);
+    view->GetWindowRect(&pane);
+    frame->ScreenToClient(&bar);
+    frame->ScreenToClient(&pane);
+    EXPECT_EQ(bar.right, client.right);
+    EXPECT_EQ(bar.Width(), 300);
+    EXPECT_LE(pane.right, bar.left);
+    EXPECT_EQ(frame->m_wndPropertyBar.GetDlgCtrlID(), IDC_PROPERTY_BAR);
+
+    // The ".vly" type is registered with the shell.
+    wchar_t value[64] = L"";
+    LONG size = sizeof(value);
+    EXPECT_EQ(::RegQueryValueW(HKEY_CURRENT_USER, L"Software\\Classes\\.vly", value, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(CString::FromWide(value), "Vellary.Document");
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(ShellWindowTest, OpensTheLabelFileNamedOnTheCommandLineAndListsItAsRecent)
+{
+    CString path = WriteLabel(folder.File("好 标签.vly"));
+    ASSERT_TRUE(Start({path}));
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    CVellaryDoc* doc = dynamic_cast<CVellaryDoc*>(frame->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_STREQ(doc->GetPathName(), path);
+    ASSERT_EQ(doc->m_items.GetCount(), 1);
+    CString text;
+    frame->GetWindowText(text);
+    EXPECT_STREQ(text, "好 标签.vly - Vellary Adv");
+    EXPECT_STREQ(app.GetProfileString("Recent File List", "File1"), path);
+    EXPECT_TRUE(g_boxes.empty());
+
+    // The File menu lists it under the recent files.
+    HMENU file = ::GetSubMenu(::GetMenu(frame->m_hWnd), 0);
+    frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)file, 0);
+    EXPECT_STREQ(MenuText(file, 10), "&1 " + path);
+    EXPECT_EQ(::GetMenuItemID(file, 10), (UINT)ID_FILE_MRU_FILE1);
+}
+
+TEST_F(ShellWindowTest, ADamagedFileIsReportedAndTheProgramEnds)
+{
+    CString path = folder.File("坏.vly");
+    WriteBytes(path, "\x07\x00\x00", 3);
+    EXPECT_FALSE(Start({path}));
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_NE(g_boxes[0].find("无法打开文档"), std::string::npos) << g_boxes[0];
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(CViewHost::Get(), nullptr);
+}
+
+// The print command that reaches the main frame, and the printer it meets.
+struct PrintProbe {
+    static HHOOK hook;
+    static int commands;
+    static bool windowVisible;
+    static CString device;
+    static CString port;
+    static CVellaryApp* app;
+
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_COMMAND && LOWORD(message->wParam) == ID_FILE_PRINT_DIRECT &&
+            app->m_pMainWnd && message->hwnd == app->m_pMainWnd->m_hWnd) {
+            ++commands;
+            windowVisible = ::IsWindowVisible(message->hwnd) != 0;
+            device.Empty();
+            port.Empty();
+            if (app->m_hDevNames) {
+                const DEVNAMES* names = static_cast<const DEVNAMES*>(::GlobalLock(app->m_hDevNames));
+                const wchar_t* text = reinterpret_cast<const wchar_t*>(names);
+                device = CString::FromWide(text + names->wDeviceOffset);
+                port = CString::FromWide(text + names->wOutputOffset);
+                ::GlobalUnlock(app->m_hDevNames);
+            }
+        }
+        return ::CallNextHookEx(hook, code, wParam, lParam);
+    }
+    static void Start(CVellaryApp* watched)
+    {
+        app = watched;
+        commands = 0;
+        hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &Watch, nullptr, ::GetCurrentThreadId());
+    }
+    static void Stop() { ::UnhookWindowsHookEx(hook); }
+};
+HHOOK PrintProbe::hook = nullptr;
+int PrintProbe::commands = 0;
+bool PrintProbe::windowVisible = true;
+CString PrintProbe::device;
+CString PrintProbe::port;
+CVellaryApp* PrintProbe::app = nullptr;
+
+TEST_F(ShellWindowTest, PrintSwitchesSendThePrintCommandToTheChosenPrinterAndEnd)
+{
+    CString path = WriteLabel(folder.File("打印.vly"));
+    PrintProbe::Start(&app);
+    BOOL started = Start({"/pt", path, "Vellary 测试打印机", "winspool", "LPT9:"});
+    PrintProbe::Stop();
+    EXPECT_FALSE(started);      // the program ends after printing
+    EXPECT_EQ(PrintProbe::commands, 1);
+    EXPECT_FALSE(PrintProbe::windowVisible);
+    EXPECT_STREQ(PrintProbe::device, "Vellary 测试打印机");
+    EXPECT_STREQ(PrintProbe::port, "LPT9:");
+}
+
+TEST_F(ShellWindowTest, PrintSwitchUsesTheDefaultPrinter)
+{
+    CString path = WriteLabel(folder.File("打印.vly"));
+    wchar_t defaultPrinter[256] = L"";
+    DWORD length = 256;
+    CString expected = ::GetDefaultPrinterW(defaultPrinter, &length) ? CString::FromWide(defaultPrinter) : CString();
+    PrintProbe::Start(&app);
+    BOOL started = Start({"/p", path});
+    PrintProbe::Stop();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(PrintProbe::commands, 1);
+    EXPECT_STREQ(PrintProbe::device, expected);
+}
+
+TEST_F(ShellWindowTest, MenusCarryTheCaptionsAndCommandIds)
+{
+    ASSERT_TRUE(Start({}));
+    std::vector<std::string> items;
+    ListMenu(::GetMenu(Frame()->m_hWnd), items);
+    const std::vector<std::string> expected = {
+        "文件(&F)>", "新建(&N)\tCtrl+N=57600", "打开(&O)...\tCtrl+O=57601", "保存(&S)\tCtrl+S=57603",
+        "另存为(&A)...=57604", "另存为VLP...=32811", "-", "打印(&P)...\tCtrl+P=57607", "打印预览(&V)=57609",
+        "打印设置(&R)...=57606", "-", "最近文件=57616", "-", "退出(&X)=57665", "<",
+        "编辑(&E)>", "撤消(&U)\tCtrl+Z=57643", "重新执行(&Y)\tCtrl+Y=57644", "-", "剪切(&T)\tCtrl+X=57635",
+        "复制(&C)\tCtrl+C=57634", "粘贴(&P)\tCtrl+V=57637", "<",
+        "工具(&T)>", "插件...(&P)=32808", "Tamblo=32812", "<",
+        "布局(&L)>", "对齐>", "左对齐=43715", "右对齐=43716", "顶部对齐=43717", "底部对齐=43718", "<",
+        "居中>", "水平=43719", "垂直=43720", "<", "平均间距>", "水平=43721", "垂直=43722", "<",
+        "相同大小>", "高度=43724", "宽度=43723", "全部=43725", "<", "层次>", "移到顶层=43727", "移到底层=43726", "<",
+        "网格=43728", "<",
+        "查看(&V)>", "主工具栏     (&T)=59392", "控件工具栏 (&C)=32789", "布局工具栏 (&L)=32790",
+        "数据工具栏 (&D)=32791", "状态栏         (&S)=59393", "属性栏         (&P)=32782", "<",
+        "帮助(&H)>", "帮助(&H)\tF1=57671", "关于 Vellary(&A)...=57664", "<",
+    };
+    EXPECT_EQ(items, expected);
+
+    // Undo and redo have no handler: disabled when the menu opens.
+    HMENU edit = ::GetSubMenu(::GetMenu(Frame()->m_hWnd), 1);
+    Frame()->SendMessage(WM_INITMENUPOPUP, (WPARAM)edit, 1);
+    EXPECT_NE(::GetMenuState(edit, ID_EDIT_UNDO, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(::GetMenuState(edit, ID_EDIT_REDO, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    HMENU file = ::GetSubMenu(::GetMenu(Frame()->m_hWnd), 0);
+    Frame()->SendMessage(WM_INITMENUPOPUP, (WPARAM)file, 0);
+    EXPECT_EQ(::GetMenuState(file, ID_FILE_OPEN, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(::GetMenuState(file, ID_FILE_NEW, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(::GetMenuState(file, ID_FILE_PRINT_SETUP, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST_F(ShellWindowTest, AcceleratorsCarryTheKeys)
+{
+    ASSERT_TRUE(Start({}));
+    HACCEL table = Frame()->m_hAccelTable;
+    ASSERT_NE(table, nullptr);
+    int count = ::CopyAcceleratorTableW(table, nullptr, 0);
+    std::vector<ACCEL> entries((size_t)count);
+    ::CopyAcceleratorTableW(table, entries.data(), count);
+    std::vector<std::string> keys;
+    for (const ACCEL& entry : entries) {
+        std::string key;
+        if (entry.fVirt & FCONTROL) key += "Ctrl+";
+        if (entry.fVirt & FSHIFT) key += "Shift+";
+        if (entry.fVirt & FALT) key += "Alt+";
+        switch (entry.key) {
+        case VK_INSERT: key += "Insert"; break;
+        case VK_DELETE: key += "Delete"; break;
+        case VK_BACK: key += "Backspace"; break;
+        case VK_F2: key += "F2"; break;
+        case VK_F6: key += "F6"; break;
+        default: key += (char)entry.key;
+        }
+        keys.push_back(key + "=" + std::to_string(entry.cmd));
+    }
+    const std::vector<std::string> expected = {
+        "Ctrl+N=57600", "Ctrl+O=57601", "Ctrl+S=57603", "Ctrl+P=57607", "Ctrl+C=57634",
+        "Ctrl+Insert=57634", "Ctrl+V=57637", "Shift+Insert=57637", "Ctrl+X=57635", "Shift+Delete=57635",
+        "Ctrl+Z=57643", "Alt+Backspace=57643", "F2=32778", "F6=57680", "Shift+F6=57681",
+    };
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(ShellWindowTest, BarTogglesShowAndHideAtOnceWithTheirCheckMarks)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    HMENU view = ::GetSubMenu(::GetMenu(frame->m_hWnd), 4);
+    auto checked = [&](UINT id) {
+        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)view, 4);
+        return (::GetMenuState(view, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    EXPECT_TRUE(checked(ID_VIEW_PROPERTYBAR));
+    frame->SendMessage(WM_COMMAND, ID_VIEW_PROPERTYBAR);
+    EXPECT_FALSE(frame->m_wndPropertyBar.IsWindowVisible());
+    EXPECT_FALSE(checked(ID_VIEW_PROPERTYBAR));
+    // The view takes the whole width again.
+    CRect client, pane;
+    frame->GetClientRect(&client);
+    frame->GetActiveView()->GetWindowRect(&pane);
+    frame->ScreenToClient(&pane);
+    EXPECT_EQ(pane.right, client.right);
+    frame->SendMessage(WM_COMMAND, ID_VIEW_PROPERTYBAR);
+    EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
+    EXPECT_TRUE(checked(ID_VIEW_PROPERTYBAR));
+}
+
+struct ShellRequest {
+    HWND parent;
+    CString file;
+    CString parameters;
+    int show;
+};
+std::vector<ShellRequest> g_requests;
+INT_PTR RecordRequest(HWND parent, const CString& file, const CString& parameters, int show)
+{
+    g_requests.push_back({parent, file, parameters, show});
+    return 42;
+}
+
+TEST_F(ShellWindowTest, HelpAndPictureBrowserGoThroughTheShell)
+{
+    CString path = WriteLabel(folder.File("浏览 标签.vly"));
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    g_requests.clear();
+    CShellOpen::Hook previous = CShellOpen::SetHook(&RecordRequest);
+    frame->SendMessage(WM_COMMAND, ID_TOOLS_PICTURE_BROWSER);     // an unsaved label
+    app.OpenDocumentFile(path);
+    frame->SendMessage(WM_COMMAND, ID_TOOLS_PICTURE_BROWSER);
+    frame->SendMessage(WM_COMMAND, ID_HELP_CONTENTS);
+    CShellOpen::SetHook(previous);
+    ASSERT_EQ(g_requests.size(), 3u);
+    EXPECT_STREQ(g_requests[0].file, app.m_programFolder + "tamblo.exe");
+    EXPECT_STREQ(g_requests[0].parameters, "\"\"");
+    EXPECT_EQ(g_requests[0].parent, nullptr);
+    EXPECT_STREQ(g_requests[1].parameters, "\"" + path + "\"");
+    EXPECT_EQ(g_requests[1].show, SW_SHOWNORMAL);
+    EXPECT_STREQ(g_requests[2].file, app.m_programFolder + "Vellary.chm");
+    EXPECT_EQ(g_requests[2].parent, frame->m_hWnd);
+}
+
+TEST_F(ShellWindowTest, StatusPromptsComeFromTheStringTable)
+{
+    ASSERT_TRUE(Start({}));
+    CString prompt;
+    Frame()->GetMessageString(ID_VIEW_PROPERTYBAR, prompt);
+    EXPECT_STREQ(prompt, "显示或隐藏属性栏");
+    Frame()->GetMessageString(ID_APP_ABOUT, prompt);
+    EXPECT_STREQ(prompt, "显示程序信息，版本号和版权");
+    Frame()->GetMessageString(ID_TOOLS_PLUGINS, prompt);
+    EXPECT_STREQ(prompt, "");
+}
+
+// The File Open dialog as the command makes it, answered with a file.
+struct OpenAnswer {
+    CString path;
+    std::wstring filter;
+    std::wstring defaultExtension;
+    DWORD flags = 0;
+    bool asked = false;
+};
+INT_PTR AnswerOpen(CCommonDialog& dialog, void* context)
+{
+    OpenAnswer* answer = static_cast<OpenAnswer*>(context);
+    CFileDialog& file = static_cast<CFileDialog&>(dialog);
+    answer->asked = true;
+    answer->filter.clear();
+    const wchar_t* filter = file.m_ofn.lpstrFilter;
+    while (filter && *filter) {
+        answer->filter += filter;
+        answer->filter += L"|";
+        filter += wcslen(filter) + 1;
+    }
+    answer->defaultExtension = file.m_ofn.lpstrDefExt ? file.m_ofn.lpstrDefExt : L"";
+    answer->flags = file.m_ofn.Flags;
+    if (answer->path.IsEmpty()) return IDCANCEL;
+    file.SetResultPath(answer->path);
+    return IDOK;
+}
+
+TEST_F(ShellWindowTest, FileOpenOffersBothLabelTypesAndOpensTheChoice)
+{
+    CString path = WriteLabel(folder.File("打开.vly"));
+    ASSERT_TRUE(Start({}));
+    OpenAnswer answer;
+    AfxSetCommonDialogHook(&AnswerOpen, &answer);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);     // cancelled: nothing happens
+    EXPECT_TRUE(answer.asked);
+    EXPECT_TRUE(Frame()->GetActiveDocument()->GetPathName().IsEmpty());
+    answer.path = path;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    AfxSetCommonDialogHook(nullptr);
+    EXPECT_EQ(answer.filter, L"Vellary 文件(*.vly)|*.vly|Vellary 打包文件(*.vlp)|*.vlp|");
+    EXPECT_EQ(answer.defaultExtension, L"vlp");
+    EXPECT_EQ(answer.flags & OFN_HIDEREADONLY, 0u);     // the read-only box is shown
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), path);
+}
+
+int g_saveAnswer = IDCANCEL;
+int AnswerSavePrompt(const CString& text, UINT)
+{
+    g_boxes.push_back((const char*)text);
+    return g_saveAnswer;
+}
+
+TEST_F(ShellWindowTest, FileNewAsksToSaveAModifiedLabel)
+{
+    ASSERT_TRUE(Start({}));
+    CVellaryDoc* doc = dynamic_cast<CVellaryDoc*>(Frame()->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->AddItem(new CTextItem);
+    doc->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(doc->m_items.GetCount(), 1);          // kept
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "是否保存对 无标题 的更改?");
+    g_saveAnswer = IDNO;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(Frame()->GetActiveDocument(), doc);   // the one document, made new
+    EXPECT_EQ(doc->m_items.GetCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+HGLOBAL g_chosenNames = NULL;
+INT_PTR ChoosePrinter(PRINTDLG* pd)
+{
+    EXPECT_NE(pd->Flags & PD_PRINTSETUP, 0u);
+    g_chosenNames = ::GlobalAlloc(GHND, sizeof(DEVNAMES) + 64);
+    pd->hDevNames = g_chosenNames;
+    return IDOK;
+}
+INT_PTR CancelPrinter(PRINTDLG*) { return IDCANCEL; }
+
+TEST_F(ShellWindowTest, PrintSetupOfTheMenuLeavesTheViewAndThePrintViewsRefreshesIt)
+{
+    ASSERT_TRUE(Start({}));
+    // The design view's initial update takes the zoom from the document.
+    g_zoomFactor = 2.0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&ChoosePrinter);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(app.m_hDevNames, g_chosenNames);
+    EXPECT_EQ(g_zoomFactor, 2.0);
+    AfxSetPrintDlgHook(&CancelPrinter);
+    app.DoPrintSetup();
+    AfxSetPrintDlgHook(previous);
+    EXPECT_EQ(g_zoomFactor, 1.0);
+}
+
+// A drop of files from the shell, as the system hands it to the window.
+HDROP DropOf(const std::vector<CString>& files)
+{
+    std::wstring names;
+    for (const CString& file : files) {
+        names += file.ToWide();
+        names += L'\0';
+    }
+    names += L'\0';
+    HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    DROPFILES* drop = static_cast<DROPFILES*>(::GlobalLock(block));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    return static_cast<HDROP>(block);
+}
+
+TEST_F(ShellWindowTest, TheFirstDroppedFileBecomesTheDocument)
+{
+    CString first = WriteLabel(folder.File("拖放一.vly"));
+    CString second = WriteLabel(folder.File("拖放二.vly"));
+    ASSERT_TRUE(Start({}));
+    EXPECT_NE(::GetWindowLongW(Frame()->m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+    Frame()->SendMessage(WM_DROPFILES, (WPARAM)DropOf({first, second}));
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), first);
+}
+
+// --- The real program ------------------------------------------------------------
+
+CString ProgramPath()
+{
+    wchar_t file[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, file, MAX_PATH);
+    CString path = CString::FromWide(file);
+    return path.Left(path.ReverseFind('\\') + 1) + "Vellary.exe";
+}
+
+// Starts a command line; the process handle (close it), or NULL.
+HANDLE StartProcess(const CString& commandLine)
+{
+    std::wstring line = commandLine.ToWide();
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return NULL;
+    ::CloseHandle(pi.hThread);
+    return pi.hProcess;
+}
+
+struct FoundWindow {
+    DWORD process;
+    const wchar_t* className;
+    HWND window;
+};
+BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
+{
+    FoundWindow* found = reinterpret_cast<FoundWindow*>(lParam);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hWnd, &process);
+    wchar_t name[64] = L"";
+    ::GetClassNameW(hWnd, name, 64);
+    if (process == found->process && ::IsWindowVisible(hWnd) && wcscmp(name, found->className) == 0) {
+        found->window = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND WaitForWindow(HANDLE process, const wchar_t* className, DWORD timeoutMs)
+{
+    DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < timeoutMs) {
+        FoundWindow found = {::GetProcessId(process), className, NULL};
+        ::EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&found));
+        if (found.window) return found.window;
+        if (::WaitForSingleObject(process, 100) == WAIT_OBJECT_0) return NULL;
+    }
+    return NULL;
+}
+
+TEST(ProgramWindowTest, ADamagedFileEndsTheRealProgramAfterItsMessage)
+{
+    ScratchFolder folder;
+    CString path = folder.File("坏.vly");
+    WriteBytes(path, "\x07\x00\x00", 3);
+    HANDLE process = StartProcess("\"" + ProgramPath() + "\" \"" + path + "\"");
+    ASSERT_NE(process, nullptr);
+    HWND box = WaitForWindow(process, L"#32770", 30000);
+    ASSERT_NE(box, nullptr);
+    wchar_t text[256] = L"";
+    HWND label = ::GetDlgItem(box, 0xFFFF);
+    if (label) ::GetWindowTextW(label, text, 256);
+    EXPECT_NE(CString::FromWide(text).Find("无法打开文档"), -1) << CString::FromWide(text);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(::WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+    ::TerminateProcess(process, 1);
+    ::CloseHandle(process);
+}
+
+TEST(ProgramWindowTest, PrintFromTheCommandLineEndsTheRealProgram)
+{
+    ScratchFolder folder;
+    CString path = WriteLabel(folder.File("打印.vly"));
+    HANDLE process = StartProcess("\"" + ProgramPath() + "\" /p \"" + path + "\"");
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(::WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
+    ::TerminateProcess(process, 1);
+    ::CloseHandle(process);
+}
+
+// The processes that parent started (toolhelp), with their program file name.
+std::vector<DWORD> ChildProcesses(DWORD parent, const wchar_t* exe)
+{
+    std::vector<DWORD> children;
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return children;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more; more = ::Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == parent && _wcsicmp(entry.szExeFile, exe) == 0)
+            children.push_back(entry.th32ProcessID);
+    }
+    ::CloseHandle(snapshot);
+    return children;
+}
+
+// The top-level windows on a desktop shown by their style (of one process, or of any).
+std::vector<HWND> DesktopWindows(const wchar_t* desktop, DWORD process)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search = {process, {}};
+    HDESK handle = ::OpenDesktopW(desktop, 0, FALSE, DESKTOP_ENUMERATE | DESKTOP_READOBJECTS);
+    if (!handle) return search.found;
+    ::EnumDesktopWindows(
+        handle,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hWnd, &owner);
+            // Wine answers IsWindowVisible for another desktop's windows with
+            // FALSE: the style tells.
+            bool visible = (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+            if (visible && (s->process == 0 || owner == s->process)) s->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::CloseDesktop(handle);
+    return search.found;
+}
+
+// The program as a user starts it, in a virtual desktop of its own; the
+// screenshot is for a person to look at. The program is closed as a user
+// would, and the desktop is gone before the next test looks at the screen.
+TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
+{
+    if (!screen_capture::Available()) GTEST_SKIP() << "no display";
+    const wchar_t* desktop = L"VellaryShell";
+    HANDLE explorer = StartProcess("explorer.exe /desktop=VellaryShell,1280x1024 \"" + ProgramPath() + "\"");
+    ASSERT_NE(explorer, nullptr);
+    DWORD program = 0;
+    std::vector<HWND> windows;
+    DWORD start = ::GetTickCount();
+    while (windows.empty() && ::GetTickCount() - start < 30000) {
+        ::Sleep(200);
+        std::vector<DWORD> programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
+        if (!programs.empty()) {
+            program = programs.front();
+            windows = DesktopWindows(desktop, program);
+        }
+    }
+    ::Sleep(2000);      // the first paint
+    std::string error = windows.empty() ? "no main window" : screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
+
+    HANDLE process = program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program) : NULL;
+    for (HWND window : windows) ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (process && ::WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+    if (process) ::CloseHandle(process);
+    ::WaitForSingleObject(explorer, 15000);
+    ::CloseHandle(explorer);
+    // The desktop's own window goes last.
+    for (int i = 0; i < 100 && !DesktopWindows(desktop, 0).empty(); ++i) ::Sleep(100);
+    ::Sleep(500);
+    EXPECT_FALSE(windows.empty());
+    EXPECT_EQ(error, "");
+}
+
+} // namespace

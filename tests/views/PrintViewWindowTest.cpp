@@ -1,0 +1,483 @@
+// The print view: its settings from the document and the printer, its
+// property page and the commits, a run through the class library's print
+// loop (into the metafile printer, and through the CUPS PDF queue into a
+// PDF), the print preview, and the on-screen sheet.
+#include "PrintViewFixture.h"
+#include "AfxMessageBox.h"
+#include "CMetafilePrinter.h"
+#include "COptionTreeCheckRow.h"
+#include "COptionTreeEditRow.h"
+#include "COptionTreeLinkRow.h"
+#include "COptionTreeStaticRow.h"
+#include "CPrintPreviewWnd.h"
+#include "EmfText.h"
+#include "FrameworkPrintIds.h"
+#include "MemoryCanvas.h"
+#include "PdfOutput.h"
+#include "ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::vector<CString> g_messages;
+int RecordMessage(const CString& text, UINT)
+{
+    g_messages.push_back(text);
+    return IDOK;
+}
+INT_PTR AcceptPrintDialog(PRINTDLG*) { return IDOK; }
+INT_PTR CancelPrintDialog(PRINTDLG*) { return IDCANCEL; }
+
+class PrintViewWindowTest : public ::testing::Test, public PrintViewFixture {
+protected:
+    void SetUp() override
+    {
+        g_messages.clear();
+        AfxSetMessageBoxHook(RecordMessage);
+        Open();
+    }
+    void TearDown() override
+    {
+        CPrintTarget::SetOverride(nullptr);
+        AfxSetPrintDlgHook(nullptr);
+        Close();
+        AfxSetMessageBoxHook(nullptr);
+    }
+    // Labels sized so that the printable area of reference holds 2 columns
+    // and 5 rows with the default spacings and margins.
+    void FitTenLabels(HDC reference)
+    {
+        int width = GetDeviceCaps(reference, HORZSIZE) * 100, height = GetDeviceCaps(reference, VERTSIZE) * 100;
+        doc.m_labelWidth = (width - 300) / 2;
+        doc.m_labelHeight = (height - 600) / 5;
+    }
+    void FitTenLabelsOnThePrinter()
+    {
+        HDC printerDC = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
+        FitTenLabels(printerDC);
+        DeleteDC(printerDC);
+    }
+    COptionTree* tree() { return bar.GetOptionTree(); }
+    void Commit(COptionTreeRow* row)
+    {
+        NMOPTIONTREE note = {};
+        note.hdr.hwndFrom = tree()->m_hWnd;
+        note.hdr.idFrom = IDC_PROPERTY_TREE;
+        note.hdr.code = static_cast<UINT>(OT_NOTIFY_VALUE_COMMITTED);
+        note.row = row;
+        view->SendMessage(WM_NOTIFY, IDC_PROPERTY_TREE, reinterpret_cast<LPARAM>(&note));
+    }
+    void CommitNumber(const char* label, int value)
+    {
+        COptionTreeEditRow* row = COptionTreeEditRow::FromRow(tree()->FindRow(label));
+        ASSERT_NE(nullptr, row) << label;
+        row->SetNumber(value);
+        Commit(row);
+    }
+    // The record texts of a metafile page, in drawing order.
+    static std::vector<CString> Records(HENHMETAFILE page)
+    {
+        std::vector<CString> records;
+        for (const CString& text : EmfTextsOnly(page))
+            if (text.Left(3) == "REC") records.push_back(text);
+        return records;
+    }
+};
+
+TEST_F(PrintViewWindowTest, InitialUpdateTakesTheDocumentAndThePrinter)
+{
+    doc.m_labelWidth = 6000;
+    doc.m_labelHeight = 3000;
+    view->OnInitialUpdate();
+    EXPECT_EQ(6000, view->m_labelWidth);
+    EXPECT_EQ(3000, view->m_labelHeight);
+    EXPECT_EQ(1, view->m_labelCount);            // no data columns: one label
+    EXPECT_EQ(21000, view->m_paperWidth);
+    EXPECT_EQ(29700, view->m_paperHeight);
+    EXPECT_EQ(0, view->GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_STREQ("VellaryPDF", reinterpret_cast<const char*>(view->m_devMode.dmDeviceName));
+
+    AddBoundText(25);
+    view->m_labelCount = 7;                      // typed, then replaced
+    printer.orientation = DMORIENT_LANDSCAPE;
+    view->OnInitialUpdate();
+    EXPECT_EQ(25, view->m_labelCount);
+    EXPECT_EQ(1, view->m_columnCount);
+    EXPECT_EQ(29700, view->m_paperWidth);
+    EXPECT_EQ(21000, view->m_paperHeight);
+
+    // Without a printer the paper keeps its size and the names are empty.
+    printer.present = FALSE;
+    view->OnInitialUpdate();
+    EXPECT_EQ(29700, view->m_paperWidth);
+    EXPECT_EQ('\0', view->m_devMode.dmDeviceName[0]);
+}
+
+TEST_F(PrintViewWindowTest, ADocumentWithoutBackgroundDropsTheEarlierOne)
+{
+    // A background from the document's store, then a document without one.
+    static const unsigned char bmp[] = {
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                                  // file header
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,          // 1 x 1, 24 bits
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 0};                                                                  // one red pixel
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    CString path = CString::FromWide(temp) + "printview-background.bmp";
+    HANDLE file = CreateFileW(path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bmp, sizeof(bmp), &written, nullptr);
+    CloseHandle(file);
+
+    doc.m_backgroundPath = path;
+    view->OnInitialUpdate();
+    EXPECT_TRUE(view->m_background.HasPicture());
+    doc.OnNewDocument();
+    view->OnInitialUpdate();
+    EXPECT_FALSE(view->m_background.HasPicture());
+    DeleteFileW(path.ToWide().c_str());
+}
+
+TEST_F(PrintViewWindowTest, ThePageShowsTheSettingsAndItsCommitsApply)
+{
+    AddBoundText(3);
+    view->OnInitialUpdate();
+    ASSERT_EQ(view->m_hWnd, tree()->GetNotifyTarget());
+    ASSERT_NE(nullptr, tree()->FindRow("打印视图属性"));
+    COptionTreeStaticRow* paper = dynamic_cast<COptionTreeStaticRow*>(tree()->FindRow("纸张尺寸"));
+    ASSERT_NE(nullptr, paper);
+    EXPECT_EQ(CString("A4  210.00×297.00 mm"), paper->GetStaticText());
+    EXPECT_EQ(RGB(0, 150, 200), tree()->FindRow("页面属性")->GetLabelCellColor());
+    // With data columns the count is the record count and cannot be typed.
+    EXPECT_TRUE(COptionTreeEditRow::FromRow(tree()->FindRow("打印标签数量"))->IsReadOnly());
+    tree()->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view-page", propertyHost.m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+
+    CommitNumber("水平", 250);
+    CommitNumber("垂直", 0);
+    CommitNumber("上", 1200);
+    CommitNumber("下", 300);
+    CommitNumber("左", 400);
+    CommitNumber("右", 500);
+    EXPECT_EQ(250, view->m_hSpacing);
+    EXPECT_EQ(0, view->m_vSpacing);
+    EXPECT_EQ(1200, view->m_marginTop);
+    EXPECT_EQ(300, view->m_marginBottom);
+    EXPECT_EQ(400, view->m_marginLeft);
+    EXPECT_EQ(500, view->m_marginRight);
+
+    COptionTreeCheckRow* border = COptionTreeCheckRow::FromRow(tree()->FindRow("是否打印边框"));
+    ASSERT_NE(nullptr, border);
+    border->SetChecked(FALSE);
+    Commit(border);
+    EXPECT_FALSE(view->m_printBorder);
+
+    Commit(tree()->FindRow("打印机设置"));
+    EXPECT_EQ(1, printer.setups);
+    EXPECT_FALSE(doc.IsModified());   // the print settings never mark the document
+
+    // Without columns the count is the user's.
+    doc.DeleteAllItems();
+    doc.DeleteAllColumns();
+    view->OnInitialUpdate();
+    EXPECT_FALSE(COptionTreeEditRow::FromRow(tree()->FindRow("打印标签数量"))->IsReadOnly());
+    CommitNumber("打印标签数量", 40);
+    EXPECT_EQ(40, view->m_labelCount);
+}
+
+TEST_F(PrintViewWindowTest, ARunOf25RecordsPrintsThreePagesEachLabelOnce)
+{
+    CMetafilePrinter pages(nullptr);
+    FitTenLabels(pages.GetReference());
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+
+    ASSERT_EQ(1, pages.GetDocCount());
+    EXPECT_FALSE(pages.WasAborted());
+    EXPECT_EQ(doc.GetTitle(), pages.GetDocName());
+    ASSERT_EQ(3, pages.GetPageCount());
+    int number = 1;
+    for (int page = 0; page < 3; ++page) {
+        std::vector<EmfText> texts;
+        for (const EmfText& t : ReadEmfTexts(pages.GetPage(page)))
+            if (t.text.Left(3) == "REC") texts.push_back(t);
+        ASSERT_EQ(page < 2 ? 10u : 5u, texts.size()) << "page " << page + 1;
+        for (size_t i = 0; i < texts.size(); ++i, ++number) {
+            CString expected;
+            expected.Format("REC%02d", number);
+            EXPECT_EQ(expected, texts[i].text);
+            // Down the first column, then the second.
+            size_t row = i % 5, column = i / 5;
+            if (row > 0) {
+                EXPECT_EQ(texts[i - 1].at.x, texts[i].at.x);
+                EXPECT_LT(texts[i - 1].at.y, texts[i].at.y);
+            }
+            if (column > 0) {
+                EXPECT_GT(texts[i].at.x, texts[i - 5].at.x);
+                EXPECT_EQ(texts[i - 5].at.y, texts[i].at.y);
+            }
+        }
+    }
+    EXPECT_EQ(26, number);
+}
+
+TEST_F(PrintViewWindowTest, ThePrintDialogComesFirstAndItsCancelPrintsNothing)
+{
+    CMetafilePrinter pages(nullptr);
+    FitTenLabels(pages.GetReference());
+    AddBoundText(12);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+
+    AfxSetPrintDlgHook(CancelPrintDialog);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ(0, pages.GetDocCount());
+
+    AfxSetPrintDlgHook(AcceptPrintDialog);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ(1, pages.GetDocCount());
+    EXPECT_EQ(2, pages.GetPageCount());
+}
+
+TEST_F(PrintViewWindowTest, ARunOnWhichNoLabelFitsIsRefusedWithAMessage)
+{
+    CMetafilePrinter pages(nullptr);
+    AddBoundText(5);
+    doc.m_labelWidth = GetDeviceCaps(pages.GetReference(), HORZSIZE) * 100;   // wider than the area
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(pages.WasAborted());
+    EXPECT_EQ(0, pages.GetPageCount());
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(-1, g_messages[0].Find("无法排版"));
+
+    // A step of 0 neither hangs nor divides by zero.
+    doc.m_labelWidth = 0;
+    view->OnInitialUpdate();
+    view->m_hSpacing = 0;
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(2u, g_messages.size());
+    EXPECT_EQ(0, pages.GetPageCount());
+}
+
+// A page target that presses the printing dialog's Cancel when page 1 is done.
+class CCancellingPrinter : public CMetafilePrinter {
+public:
+    BOOL dialogSeen = FALSE;
+    int EndPage() override
+    {
+        int result = CMetafilePrinter::EndPage();
+        if (HWND dialog = FindWindowW(L"#32770", L"打印")) {
+            dialogSeen = TRUE;
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        return result;
+    }
+};
+
+TEST_F(PrintViewWindowTest, CancelInThePrintingDialogEndsTheRunAfterThePage)
+{
+    CCancellingPrinter pages;
+    FitTenLabels(pages.GetReference());
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(pages.dialogSeen);
+    EXPECT_EQ(1, pages.GetPageCount());
+    EXPECT_TRUE(pages.WasAborted());
+    EXPECT_EQ(nullptr, FindWindowW(L"#32770", L"打印"));   // the dialog went with the run
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+TEST_F(PrintViewWindowTest, APreviewOnWhichNoLabelFitsDoesNotOpen)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "the preview needs a printer";
+    AddBoundText(5);
+    doc.m_labelHeight = 40000;
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
+    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_TRUE(view->IsWindowVisible());
+}
+
+TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "the preview needs a printer";
+    FitTenLabelsOnThePrinter();
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(frameBar.IsWindowVisible());
+
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    CPrintPreviewWnd* preview = CPrintPreviewWnd::GetActive();
+    ASSERT_NE(nullptr, preview);
+    screen_capture::PumpMessages();
+    EXPECT_FALSE(frameBar.IsWindowVisible());
+    EXPECT_FALSE(view->IsWindowVisible());
+    EXPECT_TRUE(preview->IsWindowVisible());
+    EXPECT_EQ(3u, preview->GetPageCount());
+    EXPECT_EQ(1u, preview->GetCurrentPage());
+    // A run of several pages shows two side by side; they are the print pass's.
+    EXPECT_EQ(2u, preview->GetPagesShown());
+    std::vector<CString> first = Records(preview->GetShownPage(0));
+    ASSERT_EQ(10u, first.size());
+    EXPECT_EQ(CString("REC01"), first[0]);
+    EXPECT_EQ(CString("REC11"), Records(preview->GetShownPage(1))[0]);
+    CString pageText;
+    preview->GetBar()->GetDlgItemText(IDC_PREVIEW_PAGE, pageText);
+    EXPECT_EQ(CString("第 1-2 页 / 共 3 页"), pageText);
+    std::string shot = screen_capture::SaveWindow("print-preview", frame->m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+
+    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_NEXT, BN_CLICKED));
+    EXPECT_EQ(3u, preview->GetCurrentPage());
+    EXPECT_EQ(5u, Records(preview->GetShownPage(0)).size());
+    EXPECT_EQ(nullptr, preview->GetShownPage(1));
+    preview->SendMessage(WM_KEYDOWN, VK_PRIOR);
+    EXPECT_EQ(1u, preview->GetCurrentPage());
+
+    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_NUMPAGE, BN_CLICKED));
+    EXPECT_EQ(1u, preview->GetPagesShown());
+    preview->SendMessage(WM_KEYDOWN, VK_NEXT);
+    EXPECT_EQ(2u, preview->GetCurrentPage());
+    EXPECT_EQ(CString("REC11"), Records(preview->GetShownPage(0))[0]);
+    preview->GetBar()->GetDlgItemText(IDC_PREVIEW_PAGE, pageText);
+    EXPECT_EQ(CString("第 2 页 / 共 3 页"), pageText);
+
+    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED));
+    screen_capture::PumpMessages();
+    EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
+    EXPECT_TRUE(frameBar.IsWindowVisible());
+    EXPECT_TRUE(view->IsWindowVisible());
+    EXPECT_EQ(AFX_IDW_PANE_FIRST, view->GetDlgCtrlID());
+    EXPECT_EQ(1, host.barsShown);   // the frame shows the bars of its current view again
+}
+
+TEST_F(PrintViewWindowTest, TheWindowShowsPageOneOnAWhiteSheetOverAShadow)
+{
+    AddBoundText(25);
+    doc.m_labelWidth = 8500;
+    doc.m_labelHeight = 5000;
+    view->OnInitialUpdate();
+    CRect client;
+    view->GetClientRect(&client);
+    MemoryCanvas canvas(client.Width(), client.Height());
+    view->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc()->GetSafeHdc()));
+    view->OnDraw(canvas.dc());
+
+    // Portrait paper: 0.9 of the window's height, centred both ways.
+    int sheetHeight = static_cast<int>(client.Height() * 0.9);
+    int sheetWidth = static_cast<int>(sheetHeight * 21000.0 / 29700.0);
+    int left = (client.Width() - sheetWidth) / 2, top = (client.Height() - sheetHeight) / 2;
+    EXPECT_EQ(RGB(192, 192, 192), canvas.Pixel(3, 3));                          // the erased background
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(left + sheetWidth / 2, top + 3)); // the sheet
+    EXPECT_EQ(RGB(128, 128, 128), canvas.Pixel(left + sheetWidth + 2, top + sheetHeight / 2));   // its shadow
+    // The first label's outline: 1 mm in from the sheet's corner.
+    double k = sheetHeight / 29700.0;
+    int labelX = left + static_cast<int>(100 * k + 0.5), labelY = top + static_cast<int>(3000 * k);
+    bool ink = false;
+    for (int dx = -2; dx <= 2; ++dx)
+        if (GetRValue(canvas.Pixel(labelX + dx, labelY)) < 160) ink = true;
+    EXPECT_TRUE(ink) << "no label outline near x " << labelX;
+    EXPECT_EQ(1, view->m_curPage);
+    EXPECT_EQ(10, view->m_curLabel);   // page 1 only: the last label tried is 10
+    view->Invalidate();
+    view->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view", frame->m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+}
+
+TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenNoLabelFits)
+{
+    AddBoundText(3);
+    doc.m_labelWidth = 30000;
+    view->OnInitialUpdate();
+    CRect client;
+    view->GetClientRect(&client);
+    MemoryCanvas canvas(client.Width(), client.Height());
+    view->OnDraw(canvas.dc());
+    // Red text across the middle of the white sheet, and no label.
+    int reds = 0;
+    for (int x = client.Width() / 4; x < client.Width() * 3 / 4; ++x)
+        for (int y = client.Height() / 2 - 30; y < client.Height() / 2 + 30; ++y) {
+            COLORREF c = canvas.Pixel(x, y);
+            if (GetRValue(c) > 120 && GetGValue(c) < 100 && GetBValue(c) < 100) ++reds;
+        }
+    EXPECT_GT(reds, 20);
+    view->Invalidate();
+    view->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view-nothing-fits", frame->m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+}
+
+TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecordOnce)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    FitTenLabelsOnThePrinter();
+    AddBoundText(25);
+    // The label file saved and opened again, as a user opens it.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    CString name = PdfOutput::UniqueName("printview");
+    CString path = CString::FromWide(temp) + name + ".vly";
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.SetPathName(path, FALSE);
+    ASSERT_EQ(25, doc.GetRecordCount());
+    view->OnInitialUpdate();
+
+    AfxSetPrintDlgHook(AcceptPrintDialog);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    DeleteFileW(path.ToWide().c_str());
+    EXPECT_TRUE(g_messages.empty());
+
+    std::string pdf = PdfOutput::WaitFor(name);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(3, PdfOutput::Pages(pdf));
+    std::string all = PdfOutput::Text(pdf);
+    for (int n = 1; n <= 25; ++n) {
+        char record[8];
+        std::snprintf(record, sizeof(record), "REC%02d", n);
+        size_t at = all.find(record);
+        ASSERT_NE(std::string::npos, at) << record;
+        EXPECT_EQ(std::string::npos, all.find(record, at + 1)) << record << " printed twice";
+    }
+    // Page by page, down the columns: REC01..05 left, REC06..10 right on page 1.
+    for (int page = 1; page <= 3; ++page) {
+        std::istringstream lines(PdfOutput::Text(pdf, page));
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("REC") != std::string::npos) rows.push_back(line);
+        int first = (page - 1) * 10 + 1;
+        ASSERT_EQ(5u, rows.size()) << "page " << page;
+        for (int r = 0; r < 5; ++r) {
+            char left[8], right[8];
+            std::snprintf(left, sizeof(left), "REC%02d", first + r);
+            std::snprintf(right, sizeof(right), "REC%02d", first + 5 + r);
+            size_t l = rows[r].find(left);
+            EXPECT_NE(std::string::npos, l) << "page " << page << " row " << r << ": " << rows[r];
+            if (first + 5 + r <= 25) {
+                size_t rr = rows[r].find(right);
+                EXPECT_NE(std::string::npos, rr) << rows[r];
+                EXPECT_GT(rr, l);
+            }
+        }
+    }
+    PdfOutput::Remove(pdf);
+}
+
+} // namespace

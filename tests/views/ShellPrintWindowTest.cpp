@@ -1,0 +1,80 @@
+// Printing from the command line ("/p file"): the class library opens the
+// label file hidden, sends the direct print command to the active view, and
+// the run goes through the application's printer (the test environment's
+// CUPS PDF queue) without the print dialog; the program then ends.
+#include "PrintViewFixture.h"
+#include "AfxMessageBox.h"
+#include "CCommandLineInfo.h"
+#include "CSingleDocTemplate.h"
+#include "PdfOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int g_messageCount = 0;
+int CountMessage(const CString&, UINT)
+{
+    ++g_messageCount;
+    return IDOK;
+}
+
+TEST(ShellPrintWindowTest, SlashPOpensTheFilePrintsTheActiveViewWithoutTheDialogAndEnds)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    AfxSetMessageBoxHook(CountMessage);
+    CTestPrinterServices printer;
+    CPrinterServices::Set(&printer);
+
+    // A label file of 25 bound records, 10 labels a page on the queue's A4.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    CString name = PdfOutput::UniqueName("shellprint");
+    CString path = CString::FromWide(temp) + name + ".vly";
+    {
+        PrintViewFixture source;
+        source.doc.OnNewDocument();
+        HDC printerDC = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
+        source.doc.m_labelWidth = (GetDeviceCaps(printerDC, HORZSIZE) * 100 - 300) / 2;
+        source.doc.m_labelHeight = (GetDeviceCaps(printerDC, VERTSIZE) * 100 - 600) / 5;
+        DeleteDC(printerDC);
+        source.AddBoundText(25);
+        ASSERT_TRUE(source.doc.OnSaveDocument(path));
+    }
+
+    BOOL goesOn = TRUE;
+    {
+        CWinApp app("打印测试");
+        CSingleDocTemplate* docTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(CVellaryDoc),
+                                                                 RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(CPageView));
+        docTemplate->SetDocStrings("Vellary\n\nVellary\nVellary 文件 (*.vly)\n.vly\nVellary.Document\nVellary Document");
+        app.AddDocTemplate(docTemplate);
+        CCommandLineInfo command;
+        command.m_nShellCommand = CCommandLineInfo::FilePrint;
+        command.m_strFileName = path;
+        goesOn = app.ProcessShellCommand(command);
+        EXPECT_FALSE(app.m_pMainWnd && app.m_pMainWnd->IsWindowVisible());
+        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+    }
+    EXPECT_FALSE(goesOn);   // the program ends after printing
+    EXPECT_EQ(0, g_messageCount);
+    DeleteFileW(path.ToWide().c_str());
+    CPrinterServices::Set(nullptr);
+    AfxSetMessageBoxHook(nullptr);
+
+    std::string pdf = PdfOutput::WaitFor(name);
+    ASSERT_FALSE(pdf.empty()) << "no PDF for " << (const char*)name;
+    EXPECT_EQ(3, PdfOutput::Pages(pdf));
+    std::string text = PdfOutput::Text(pdf);
+    for (int n = 1; n <= 25; ++n) {
+        char record[8];
+        std::snprintf(record, sizeof(record), "REC%02d", n);
+        size_t at = text.find(record);
+        ASSERT_NE(std::string::npos, at) << record;
+        EXPECT_EQ(std::string::npos, text.find(record, at + 1)) << record;
+    }
+    PdfOutput::Remove(pdf);
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+// CVellaryView: the tools, the cursors, the mouse and the keys.
+#include "CVellaryView.h"
+#include "CBarCodeItem.h"
+#include "CCmdUI.h"
+#include "CClientDC.h"
+#include "CPictureItem.h"
+#include "CResourceScope.h"
+#include "CScreenMapping.h"
+#include "CShapeItem.h"
+#include "CTextItem.h"
+#include "CViewHost.h"
+#include "CVellaryDoc.h"
+#include "DesignViewIds.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+HCURSOR ProgramCursor(int id)
+{
+    HCURSOR cursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
+    return cursor != NULL ? cursor : ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id));
+}
+
+} // namespace
+
+BOOL CVellaryView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    const CSize scroll = ScrollOffset();
+    m_tracker.m_clientOffset = scroll;
+    m_pageTracker.m_clientOffset = scroll;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    point.Offset(scroll.cx, scroll.cy);
+
+    if (m_tool == ID_TOOL_SELECT) {
+        if (wnd == this && m_tracker.SetCursor(this, hitTest)) return TRUE;
+        if (m_pageTracker.HitTest(point) == CRectTracker::hitBottomRight && m_pageTracker.SetCursor(this, hitTest))
+            return TRUE;
+        ::SetCursor(ProgramCursor(IDC_SELECT_CURSOR));
+        return TRUE;
+    }
+    if (m_pageTracker.m_rect.PtInRect(point)) {
+        ::SetCursor(ProgramCursor(IDC_CREATE_CURSOR));
+        return TRUE;
+    }
+    return CScrollView::OnSetCursor(wnd, hitTest, message);
+}
+
+void CVellaryView::OnLButtonDown(UINT flags, CPoint point)
+{
+    const CSize scroll = ScrollOffset();
+    m_tracker.m_clientOffset = scroll;
+    m_pageTracker.m_clientOffset = scroll;
+    point.Offset(scroll.cx, scroll.cy);
+    if (m_tool != ID_TOOL_SELECT) {
+        CreateItemWithTool(point);
+    } else if (m_pageTracker.HitTest(point) == CRectTracker::hitBottomRight) {
+        TrackLabelSize(point);
+    } else if (m_tracker.HitTest(point) != CRectTracker::hitNothing) {
+        if (m_tracker.Track(this, point, FALSE, nullptr)) {
+            ShowPage();
+            SetModified();
+        }
+    } else {
+        SelectAt(flags, point);
+    }
+    Invalidate(FALSE);
+}
+
+void CVellaryView::TrackLabelSize(CPoint)
+{
+    const CRect before = m_pageTracker.m_rect;
+    BOOL dragged = m_pageTracker.TrackRubberBand(this, before.TopLeft(), FALSE);
+    CRect rect = m_pageTracker.m_rect;
+    if (!dragged || rect == before) {
+        m_pageTracker.m_rect = before;
+        return;
+    }
+    rect.NormalizeRect();
+    ScaleRect(&rect, 1.0 / g_zoomFactor);
+    SIZE size = {rect.Width(), rect.Height()};
+    PixelsToHimetric(&size);
+    // The rulers are not part of the label; a corner dragged into them still
+    // leaves a label of at least 0.01 mm.
+    CVellaryDoc* doc = GetDocument();
+    doc->m_labelWidth = BoundLabelSize(size.cx - 1000);
+    doc->m_labelHeight = BoundLabelSize(size.cy - 1000);
+    UpdateScrollSizes();
+    SetModified();
+    ShowDesignProperties();
+}
+
+void CVellaryView::SelectAt(UINT flags, CPoint point)
+{
+    if (!(flags & MK_CONTROL)) m_tracker.RemoveAll();
+    CRectTracker band;
+    band.m_clientOffset = ScrollOffset();
+    CVellaryDoc* doc = GetDocument();
+    if (band.TrackRubberBand(this, point, TRUE)) {
+        band.m_rect.NormalizeRect();
+        for (POSITION pos = doc->m_items.GetHeadPosition(); pos != nullptr;) {
+            CDrawItem* item = doc->m_items.GetNext(pos);
+            CRect common;
+            common.IntersectRect(&item->m_deviceRect, &band.m_rect);
+            if (common == item->m_deviceRect && !item->m_deviceRect.IsRectEmpty() && !m_tracker.IsSelected(item))
+                m_tracker.Add(item);
+        }
+    } else {
+        // The head is drawn first: of overlapping items the bottom one is picked.
+        for (POSITION pos = doc->m_items.GetHeadPosition(); pos != nullptr;) {
+            CDrawItem* item = doc->m_items.GetNext(pos);
+            if (item->m_deviceRect.PtInRect(point)) {
+                m_tracker.Add(item);
+                break;
+            }
+        }
+    }
+    ShowPage();
+}
+
+void CVellaryView::CreateItemWithTool(CPoint point)
+{
+    CDrawItem* item = nullptr;
+    switch (m_tool) {
+    case ID_TOOL_SHAPE: item = new CShapeItem; break;
+    case ID_TOOL_TEXT: item = new CTextItem; break;
+    case ID_TOOL_PICTURE: item = new CPictureItem; break;
+    case ID_TOOL_BARCODE: item = new CBarCodeItem; break;
+    default: return;
+    }
+    m_newItem = item;
+    item->m_kind = static_cast<int>(m_tool - ID_TOOL_KIND_BASE);
+    CRectTracker band;
+    band.m_clientOffset = ScrollOffset();
+    if (band.TrackRubberBand(this, point, TRUE)) {
+        band.m_rect.NormalizeRect();
+        item->SetRectFromDevice(&band.m_rect);
+        // Appended directly: a new item has no data column and shows its own content.
+        GetDocument()->m_items.AddTail(item);
+        m_tracker.RemoveAll();
+        m_tracker.Add(item);
+        ShowPage();
+        SetModified();
+    } else {
+        delete item;
+    }
+    m_newItem = nullptr;
+    m_tool = ID_TOOL_SELECT;
+}
+
+void CVellaryView::OnRButtonDown(UINT, CPoint) { m_tool = ID_TOOL_SELECT; }
+
+void CVellaryView::DrawMarkers(CDC* dc, CPoint at)
+{
+    const int m = static_cast<int>(100 * g_zoomFactor);
+    const int u = static_cast<int>(1000 * g_zoomFactor) - m;
+    dc->MoveTo(at.x, -m);
+    dc->LineTo(at.x, -u);
+    dc->MoveTo(m, at.y);
+    dc->LineTo(u, at.y);
+}
+
+void CVellaryView::OnMouseMove(UINT, CPoint point)
+{
+    const CSize scroll = ScrollOffset();
+    point.Offset(scroll.cx, scroll.cy);
+    CRect label = m_pageTracker.m_rect;
+    const int ruler = static_cast<int>(m_rulerPixels * g_zoomFactor);
+    label.left += ruler;
+    label.top += ruler;
+    if (!label.PtInRect(point)) return;
+
+    const CPoint p = CDesignCanvas::ToLogical(point);
+    const double z = g_zoomFactor;
+    CString text;
+    text.Format("%.2f,%.2f", (p.x / z - 1000) * 0.01, (std::abs(p.y) / z - 1000) * 0.01);
+    if (CViewHost* host = CViewHost::Get()) host->SetStatusText(DESIGN_STATUS_PANE_POS, text);
+
+    CClientDC dc(this);
+    CScreenMapping::Apply(&dc);
+    dc.SetViewportOrg(-scroll.cx, -scroll.cy);
+    CPen white;
+    white.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    CPen* old = dc.SelectObject(&white);
+    dc.SetROP2(R2_XORPEN);
+    // Drawing the pair again where it stands removes it.
+    if (g_markerShown) DrawMarkers(&dc, g_markerPos);
+    DrawMarkers(&dc, p);
+    g_markerPos = p;
+    g_markerShown = TRUE;
+    dc.SelectObject(old);
+}
+
+void CVellaryView::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    const bool changes = m_tracker.GetCount() > 0;
+    BOOL redraw = FALSE;
+    m_tracker.OnKeyDown(key, repeat, flags, GetDocument(), &redraw);
+    if (!redraw) return;
+    // A nudge or a deletion changes the label: closing must not lose it.
+    if (changes) SetModified();
+    Invalidate(FALSE);
+}
+
+void CVellaryView::OnKeyUp(UINT, UINT, UINT) { m_tracker.ShowProperties(); }
+
+LRESULT CVellaryView::OnClearSelection(WPARAM, LPARAM)
+{
+    m_tracker.RemoveAll();
+    return 0;
+}
+
+void CVellaryView::OnSelectTool(UINT id) { m_tool = id; }
+
+void CVellaryView::OnUpdateTool(CCmdUI* ui) { ui->SetCheck(m_tool == ui->m_nID ? 1 : 0); }

@@ -41,9 +41,22 @@ winenv_print_queue() {
     mkdir -p "$HOME/PDF"
 }
 
+# The database tests reach SQLite through Wine's odbc32 and the host's
+# unixODBC: the driver "SQLite3" must be registered (the package usually does).
+winenv_odbc_driver() {
+    command -v odbcinst >/dev/null 2>&1 || return 0
+    odbcinst -q -d -n SQLite3 >/dev/null 2>&1 && return 0
+    local lib
+    lib="$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null | head -n1)"
+    [ -n "$lib" ] || return 0
+    printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\n' "$lib" "$lib" |
+        odbcinst -i -d -r >/dev/null 2>&1 || true
+}
+
 winenv_start() {
     mkdir -p "$VELLARY_BUILD"
     winenv_print_queue
+    winenv_odbc_driver
     winenv_env
     if [ ! -f "$WINEPREFIX/.vellary-ready" ]; then
         echo "winenv: creating Wine prefix in $WINEPREFIX"

@@ -101,8 +101,20 @@ service_step_print_queue() {
     mkdir -p "$HOME/PDF"
 }
 
+# The database tests reach SQLite through Wine's odbc32 and the host's
+# unixODBC: the driver "SQLite3" must be registered (the package usually does).
+service_step_odbc_driver() {
+    command -v odbcinst >/dev/null 2>&1 || return 0
+    odbcinst -q -d -n SQLite3 >/dev/null 2>&1 && return 0
+    local lib
+    lib="$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null | head -n1)"
+    [ -n "$lib" ] || return 0
+    printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\n' "$lib" "$lib" |
+        odbcinst -i -d -r >/dev/null 2>&1 || true
+}
+
 # Each must return quickly when its service runs already.
-SERVICE_STEPS=(print_queue)
+SERVICE_STEPS=(print_queue odbc_driver)
 
 winenv_set_managed() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1

@@ -294,27 +294,33 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
         fg = cell.fgColor != CLR_DEFAULT ? cell.fgColor : ::GetSysColor(COLOR_WINDOWTEXT);
     }
     HDC hdc = dc->GetSafeHdc();
-    dc->FillSolidRect(&rect, bk);
-    if (fixed) {
-        RECT edge = rect;
-        ::DrawEdge(hdc, &edge, BDR_RAISEDINNER, BF_RECT);
-    } else {
-        // Grid lines at the right and bottom edges.
-        dc->FillSolidRect(rect.right - 1, rect.top, 1, rect.bottom - rect.top, kGridLine);
-        dc->FillSolidRect(rect.left, rect.bottom - 1, rect.right - rect.left, 1, kGridLine);
+    // The grid lines (right and bottom edge of every scrolling cell) are drawn
+    // once per row and column by OnPaint; a cell paints its inside.
+    RECT inside = rect;
+    if (!fixed) {
+        inside.right -= 1;
+        inside.bottom -= 1;
     }
-    if (!cell.text.IsEmpty()) {
-        RECT textRect = { rect.left + 3, rect.top + 1, rect.right - 3, rect.bottom - 1 };
-        std::wstring wide = cell.text.ToWide();
-        ::SetTextColor(hdc, fg);
-        ::SetBkMode(hdc, TRANSPARENT);
-        int length = static_cast<int>(wide.size());
-        if ((cell.format & (DT_SINGLELINE | DT_CENTER | DT_RIGHT)) == DT_SINGLELINE) {
-            // The common cell, left-aligned on one line: drawn clipped, which
-            // is much cheaper than laying the text out.
-            int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - m_textHeight) / 2 : textRect.top;
-            ::ExtTextOutW(hdc, textRect.left, y, ETO_CLIPPED, &textRect, wide.c_str(), length, NULL);
-        } else {
+    RECT textRect = { rect.left + 3, rect.top + 1, rect.right - 3, rect.bottom - 1 };
+    bool oneLine = (cell.format & (DT_SINGLELINE | DT_CENTER | DT_RIGHT)) == DT_SINGLELINE;
+    std::wstring wide = cell.text.ToWide();
+    int length = static_cast<int>(wide.size());
+    ::SetTextColor(hdc, fg);
+    if (!fixed && oneLine) {
+        // The common cell, left-aligned on one line: background and text in
+        // one clipped call, much cheaper than laying the text out.
+        int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - m_textHeight) / 2 : textRect.top;
+        ::SetBkColor(hdc, bk);
+        ::IntersectRect(&textRect, &textRect, &inside);
+        ::ExtTextOutW(hdc, textRect.left, y, ETO_OPAQUE | ETO_CLIPPED, &inside, wide.c_str(), length, NULL);
+    } else {
+        dc->FillSolidRect(&inside, bk);
+        if (fixed) {
+            RECT edge = rect;
+            ::DrawEdge(hdc, &edge, BDR_RAISEDINNER, BF_RECT);
+        }
+        if (length > 0) {
+            ::SetBkMode(hdc, TRANSPARENT);
             ::DrawTextW(hdc, wide.c_str(), length, &textRect, cell.format | DT_NOPREFIX | DT_END_ELLIPSIS);
         }
     }
@@ -384,6 +390,21 @@ void CGridCtrl::OnPaint()
     ::SelectClipRgn(memory, clip);
     ::DeleteObject(clip);
     drawRows(true);
+    // The grid lines of the scrolling cells: one per row and one per column.
+    int right = std::min(static_cast<int>(client.right), ColumnLeft(cols));
+    int bottom = fixedHeight;
+    for (int r = m_fixedRows + m_scrollRow; r <= lastShown && bottom < client.bottom; ++r) {
+        bottom += m_rowHeight;
+        dc->FillSolidRect(fixedWidth, bottom - 1, right - fixedWidth, 1, kGridLine);
+    }
+    bottom = std::min(bottom, static_cast<int>(client.bottom));
+    for (int c = m_fixedCols; c < cols; ++c) {
+        int x = ColumnLeft(c) + m_colWidths[c] - 1;
+        if (x >= client.right)
+            break;
+        if (x >= fixedWidth && m_colWidths[c] > 0)
+            dc->FillSolidRect(x, fixedHeight, 1, bottom - fixedHeight, kGridLine);
+    }
     ::SelectClipRgn(memory, NULL);
     drawRows(false);
 

@@ -73,11 +73,17 @@ protected:
     AFX_MESSAGEBOX_HOOK previousBox = nullptr;
 };
 
-TEST_F(ViewSwitchWindowTest, TheUsersFirstClickSwitchesAndTheChildIdsFollowTheShownView)
+TEST_F(ViewSwitchWindowTest, OnlyACommandDuringCreationIsAbsorbedAndTheChildIdsFollowTheShownView)
 {
     CView* design = frame->m_pDesignView;
     ASSERT_NE(nullptr, design);
+
+    // A command while the frame is being made (not shown yet) is absorbed.
+    frame->ShowWindow(SW_HIDE);
+    Switch(IDC_DATA_VIEW);
     EXPECT_EQ(nullptr, frame->m_pDataView);
+    EXPECT_EQ(IDC_DESIGN_VIEW, frame->m_nCurrentView);
+    frame->ShowWindow(SW_SHOW);
 
     Switch(IDC_DATA_VIEW);
     CDataGridView* data = dynamic_cast<CDataGridView*>(frame->m_pDataView);
@@ -120,17 +126,36 @@ TEST_F(ViewSwitchWindowTest, TheUsersFirstClickSwitchesAndTheChildIdsFollowTheSh
     EXPECT_EQ(IDC_DESIGN_VIEW, frame->m_nCurrentView);
 }
 
-TEST_F(ViewSwitchWindowTest, OnlyACommandWhileTheFrameIsBeingMadeIsAbsorbed)
+TEST_F(ViewSwitchWindowTest, EachViewShowsItsOwnToolBars)
 {
-    // As during creation: the frame is not shown yet.
-    frame->ShowWindow(SW_HIDE);
-    Switch(IDC_DATA_VIEW);
-    EXPECT_EQ(nullptr, frame->m_pDataView);
-    EXPECT_EQ(IDC_DESIGN_VIEW, frame->m_nCurrentView);
-    frame->ShowWindow(SW_SHOW);
-    Switch(IDC_DATA_VIEW);
-    EXPECT_NE(nullptr, frame->m_pDataView);
-    EXPECT_EQ(IDC_DATA_VIEW, frame->m_nCurrentView);
+    struct Row {
+        UINT view;
+        bool controls, layout, data;
+    };
+    const Row rows[] = {
+        { IDC_DATA_VIEW, false, false, true },
+        { IDC_PRINT_VIEW, false, false, false },
+        { IDC_DESIGN_VIEW, true, true, false },
+        { IDC_DATA_VIEW, false, false, true },
+        { IDC_DESIGN_VIEW, true, true, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.view);
+        Switch(row.view);
+        EXPECT_EQ(row.controls, frame->m_wndControlBar.IsWindowVisible() != FALSE);
+        EXPECT_EQ(row.layout, frame->m_wndLayoutBar.IsWindowVisible() != FALSE);
+        EXPECT_EQ(row.data, frame->m_wndDataBar.IsWindowVisible() != FALSE);
+        EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+        EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
+    }
+
+    // A layout bar hidden in the design view comes back after a switch away and back.
+    frame->SendMessage(WM_COMMAND, ID_VIEW_LAYOUTBAR, 0);
+    Pump();
+    EXPECT_FALSE(frame->m_wndLayoutBar.IsWindowVisible());
+    Switch(IDC_PRINT_VIEW);
+    Switch(IDC_DESIGN_VIEW);
+    EXPECT_TRUE(frame->m_wndLayoutBar.IsWindowVisible());
 }
 
 TEST_F(ViewSwitchWindowTest, TheDataViewShowsTheTableAndTheShownViewIsNotRefilled)

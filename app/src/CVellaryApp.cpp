@@ -5,6 +5,7 @@
 #include "CFileDialog.h"
 #include "CFlatSkin.h"
 #include "CMainFrame.h"
+#include "CNewMenu.h"
 #include "CSingleDocTemplate.h"
 #include "CVellaryDoc.h"
 #include "CVellaryView.h"
@@ -62,7 +63,8 @@ BOOL CVellaryApp::InitInstance()
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return FALSE;
-    // 12. The owner-drawn menus' draw style is set here.
+    // 12. Every menu of the program in the menu kit's flat style.
+    CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_XP_FLAT);
     // 13. The main window, painted at once.
     CMainFrame* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
     if (!frame) return FALSE;

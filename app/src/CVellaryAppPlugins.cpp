@@ -1,6 +1,7 @@
 // CVellaryApp: the plug-in host.
 #include "CVellaryApp.h"
 #include "CDrawerRegistry.h"
+#include "CPluginLibraries.h"
 #include "DrawingPlugin.h"
 #include "PluginEntry.h"
 
@@ -114,6 +115,7 @@ BOOL CVellaryApp::LoadPlugins()
 
     CDrawerRegistry::SetDrawers(CDrawerRegistry::SHAPE, &m_shapeDrawers);
     CDrawerRegistry::SetDrawers(CDrawerRegistry::BARCODE, &m_barcodeDrawers);
+    CPluginLibraries::SetModules(&m_pluginModules);
     return TRUE;
 }
 
@@ -123,6 +125,8 @@ void CVellaryApp::FreePlugins()
         CDrawerRegistry::SetDrawers(CDrawerRegistry::SHAPE, nullptr);
     if (CDrawerRegistry::GetDrawers(CDrawerRegistry::BARCODE) == &m_barcodeDrawers)
         CDrawerRegistry::SetDrawers(CDrawerRegistry::BARCODE, nullptr);
+    if (CPluginLibraries::GetModules() == &m_pluginModules)
+        CPluginLibraries::SetModules(nullptr);
     for (POSITION pos = m_pluginModules.GetStartPosition(); pos;) {
         CString file;
         void* module;

@@ -127,6 +127,7 @@ private:
     // Removals from one block are counted aside and reach the tree only when
     // it is read or another block loses a cell, so records deleted in a run
     // cost the tree once per block.
+    void ApplyToTree(int slot, int delta) const;
     void FlushPending() const;
     int CellsBefore(int slot) const;
     void AddToSlot(int slot, int delta);

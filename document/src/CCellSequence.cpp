@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <utility>
 
@@ -46,11 +44,16 @@ CCellSequence::~CCellSequence() { Clear(); }
 
 // ------------------------------------------------------------ Fenwick tree
 
+void CCellSequence::ApplyToTree(int slot, int delta) const
+{
+    for (int i = slot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += delta;
+}
+
 void CCellSequence::FlushPending() const
 {
     for (int p = 0; p < 2; ++p) {
         if (m_pendingSlot[p] < 0) continue;
-        for (int i = m_pendingSlot[p] + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta[p];
+        ApplyToTree(m_pendingSlot[p], m_pendingDelta[p]);
         m_pendingSlot[p] = -1;
         m_pendingDelta[p] = 0;
     }
@@ -74,9 +77,7 @@ void CCellSequence::AddToSlot(int slot, int delta)
         m_pendingDelta[1] += delta;
         return;
     }
-    if (m_pendingSlot[1] >= 0) {
-        for (int i = m_pendingSlot[1] + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta[1];
-    }
+    if (m_pendingSlot[1] >= 0) ApplyToTree(m_pendingSlot[1], m_pendingDelta[1]);
     m_pendingSlot[1] = m_pendingSlot[0];
     m_pendingDelta[1] = m_pendingDelta[0];
     m_pendingSlot[0] = slot;
@@ -101,8 +102,6 @@ int CCellSequence::SlotOf(int position, int* offset) const
     *offset = rest;
     return slot;
 }
-
-// ------------------------------------------------------------------ blocks
 
 // ------------------------------------------------------------------ memory
 

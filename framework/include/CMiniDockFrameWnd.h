@@ -29,10 +29,13 @@ protected:
     void PostNcDestroy() override;
     afx_msg void OnClose();
     afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnNcLButtonDown(UINT hitTest, CPoint point);
     afx_msg void OnNcLButtonDblClk(UINT hitTest, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The bars it holds, row by row.
+    std::vector<CControlBar*> Bars() const;
     BOOL m_bSizing;
     bool m_bInLayout;
 };

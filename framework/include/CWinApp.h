@@ -1,6 +1,7 @@
 // CWinApp: the application object, one per program (the first one made is
 // the process's AfxGetApp(); the application objects of plug-ins that share
-// the class library do not replace it).
+// the class library, globals of their own images, never become it and take
+// their library as m_hInstance).
 //
 // AfxWinMain runs InitInstance, then Run, the program's one message loop:
 // each message goes through PreTranslateMessage (the PreTranslateMessage chain

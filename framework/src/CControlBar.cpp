@@ -2,6 +2,7 @@
 // routing of the bar's child notifications to its owner.
 #include "CControlBar.h"
 #include "CDC.h"
+#include "CDockBar.h"
 #include "CFrameWnd.h"
 #include "CWindowDC.h"
 
@@ -367,6 +368,9 @@ void CControlBar::OnNcLButtonDblClk(UINT hitTest, CPoint point)
 
 void CControlBar::OnDestroy()
 {
+    // A bar that goes leaves its dock bar's rows.
+    if (m_pDockBar != nullptr)
+        m_pDockBar->RemoveControlBar(this);
     UnregisterFromFrame();
     CWnd::OnDestroy();
 }

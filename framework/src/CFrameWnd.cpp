@@ -106,6 +106,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         lpCreateStruct ? static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams) : nullptr;
     if (!OnCreateClient(lpCreateStruct, context)) return -1;
     RecalcLayout();
+    // The status bar, made after this, shows the idle text once the frame runs.
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 

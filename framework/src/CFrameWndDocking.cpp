@@ -125,8 +125,13 @@ void CDockState::DragBar(CControlBar* bar, CPoint screenPoint)
     CFrameWnd* frame = bar != nullptr ? bar->m_pDockSite : nullptr;
     if (frame == nullptr || frame->GetSafeHwnd() == NULL)
         return;
+    // A floating bar is dragged with its floating frame.
     CRect start;
-    bar->GetWindowRect(&start);
+    CMiniDockFrameWnd* mini = FloatingFrameOf(bar);
+    if (mini != nullptr)
+        mini->GetWindowRect(&start);
+    else
+        bar->GetWindowRect(&start);
     // Our own loop: the outline follows the mouse until the button goes up;
     // Escape or the right button cancel.
     bar->SetCapture();

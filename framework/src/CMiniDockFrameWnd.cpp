@@ -9,6 +9,7 @@ IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CWnd)
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CWnd)
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
@@ -80,13 +81,18 @@ void CMiniDockFrameWnd::OnSize(UINT type, int cx, int cy)
                 bar->MoveWindow(0, 0, cx, cy);
 }
 
-void CMiniDockFrameWnd::OnClose()
+std::vector<CControlBar*> CMiniDockFrameWnd::Bars() const
 {
-    // Closing hides the floating bars; the frame lays itself out.
     std::vector<CControlBar*> bars;
     for (const auto& row : m_wndDockBar.GetRows())
         bars.insert(bars.end(), row.begin(), row.end());
-    for (CControlBar* bar : bars)
+    return bars;
+}
+
+void CMiniDockFrameWnd::OnClose()
+{
+    // Closing hides the floating bars; the frame lays itself out.
+    for (CControlBar* bar : Bars())
         if (m_pDockSite != nullptr)
             m_pDockSite->ShowControlBar(bar, FALSE, FALSE);
 }
@@ -94,9 +100,7 @@ void CMiniDockFrameWnd::OnClose()
 void CMiniDockFrameWnd::OnNcLButtonDblClk(UINT hitTest, CPoint point)
 {
     if (hitTest == HTCAPTION) {
-        std::vector<CControlBar*> bars;
-        for (const auto& row : m_wndDockBar.GetRows())
-            bars.insert(bars.end(), row.begin(), row.end());
+        std::vector<CControlBar*> bars = Bars();
         if (!bars.empty()) {
             // Docking the last bar destroys this frame: nothing after it.
             for (CControlBar* bar : bars)
@@ -105,6 +109,17 @@ void CMiniDockFrameWnd::OnNcLButtonDblClk(UINT hitTest, CPoint point)
         }
     }
     CWnd::OnNcLButtonDblClk(hitTest, point);
+}
+
+void CMiniDockFrameWnd::OnNcLButtonDown(UINT hitTest, CPoint point)
+{
+    std::vector<CControlBar*> bars = Bars();
+    if (hitTest == HTCAPTION && bars.size() == 1 && bars.front()->m_dwDockStyle != 0) {
+        // Dropping the bar may dock it, and this frame then goes: nothing after.
+        CDockState::DragBar(bars.front(), point);
+        return;
+    }
+    CWnd::OnNcLButtonDown(hitTest, point);
 }
 
 void CMiniDockFrameWnd::PostNcDestroy()

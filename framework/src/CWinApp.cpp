@@ -63,6 +63,15 @@ CWinApp::CWinApp(const char* appName)
       m_pArguments(nullptr), m_bPrinterQueried(false)
 {
     if (appName) m_strAppName = appName;
+    // A plug-in's application object lives in its library's image: it keeps
+    // that library as its instance and never becomes the program's.
+    HMODULE owner = NULL;
+    if (::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             reinterpret_cast<LPCWSTR>(this), &owner) &&
+        owner != ::GetModuleHandleW(nullptr)) {
+        m_hInstance = owner;
+        return;
+    }
     if (g_app == nullptr) g_app = this;
 }
 

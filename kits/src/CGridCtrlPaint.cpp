@@ -146,9 +146,33 @@ void CGridCtrl::UpdateScrollBars()
 {
     if (m_hWnd == NULL)
         return;
+    // The positions are kept in range at once; the bars themselves follow
+    // once the current change is over (a batch of inserted rows would
+    // otherwise redraw them at every row).
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     m_scrollRow = std::max(0, std::min(m_scrollRow, MaxScrollRow()));
+    int view = std::max(1, static_cast<int>(client.right) - FixedWidth());
+    m_scrollX = std::max(0, std::min(m_scrollX, TotalWidth() - FixedWidth() - view));
+    if (!m_scrollBarsPending) {
+        m_scrollBarsPending = TRUE;
+        ::PostMessageW(m_hWnd, WM_GRID_SCROLLBARS, 0, 0);
+    }
+}
+
+LRESULT CGridCtrl::OnApplyScrollBars(WPARAM, LPARAM)
+{
+    ApplyScrollBars();
+    return 0;
+}
+
+void CGridCtrl::ApplyScrollBars()
+{
+    m_scrollBarsPending = FALSE;
+    if (m_hWnd == NULL)
+        return;
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
     SCROLLINFO si = {};
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
@@ -158,10 +182,8 @@ void CGridCtrl::UpdateScrollBars()
     si.nPos = m_scrollRow;
     ::SetScrollInfo(m_hWnd, SB_VERT, &si, TRUE);
 
-    int scrollWidth = TotalWidth() - FixedWidth();
     int view = std::max(1, static_cast<int>(client.right) - FixedWidth());
-    m_scrollX = std::max(0, std::min(m_scrollX, scrollWidth - view));
-    si.nMax = std::max(0, scrollWidth - 1);
+    si.nMax = std::max(0, TotalWidth() - FixedWidth() - 1);
     si.nPage = static_cast<UINT>(view);
     si.nPos = m_scrollX;
     ::SetScrollInfo(m_hWnd, SB_HORZ, &si, TRUE);
@@ -308,6 +330,9 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
 
 void CGridCtrl::OnPaint()
 {
+    if (m_scrollBarsPending)
+        ApplyScrollBars();
+    m_repaintPending = FALSE;
     CPaintDC paint(this);
     RECT client;
     ::GetClientRect(m_hWnd, &client);

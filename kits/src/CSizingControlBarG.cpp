@@ -197,6 +197,9 @@ void CSizingControlBarG::SizeChild()
 void CSizingControlBarG::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
+    // Floating, the floating frame's sizing border sizes the bar.
+    if (m_side == SCB_SIDE_FLOATING && type != SIZE_MINIMIZED && cx > 0 && cy > 0 && !HasCaption())
+        m_szFloat = CSize(std::max(cx, kMinSize), std::max(cy, kMinSize));
     if (m_dwSCBStyle & SCBS_SIZECHILD)
         SizeChild();
 }

@@ -4,7 +4,6 @@
 #include "CDatabaseSourceApp.h"
 #include "CDbAccessIni.h"
 #include "DatabaseKind.h"
-#include "ImportResultBlock.h"
 #include "TaviskIds.h"
 
 #include "AfxMessageBox.h"
@@ -13,6 +12,7 @@
 #include "CRect.h"
 #include "CResourceScope.h"
 #include "CWaitCursor.h"
+#include "ImportResultBlock.h"
 
 #include <memory>
 
@@ -254,6 +254,6 @@ void CDatabaseImportDlg::OnAssociate()
 void CDatabaseImportDlg::OnOK()
 {
     CWaitCursor wait;
-    WriteImportResultBlock(m_grid, m_ppResult, m_pnRecordCount);
+    PackGridIntoBlock(m_grid, m_ppResult, m_pnRecordCount);
     CDialog::OnOK();
 }

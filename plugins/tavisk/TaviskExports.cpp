@@ -2,10 +2,10 @@
 #include "CDatabaseImportDlg.h"
 #include "CDatabaseSourceApp.h"
 #include "DataSourcePlugin.h"
-#include "ImportResultBlock.h"
 #include "TaviskIds.h"
 
 #include "CResourceScope.h"
+#include "ImportResultBlock.h"
 
 #include <cstring>
 
@@ -50,5 +50,5 @@ VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL DataBaseAccess(const CStringArray*
 
 VELLARY_PLUGIN_EXPORT void VELLARY_PLUGIN_CALL DataBaseAccessFree(void* block)
 {
-    FreeImportResultBlock(block);
+    ImportBlockFree(block);
 }

@@ -69,7 +69,7 @@ TEST_F(FlatSkinFrameWindowTest, EditFrameByStateAndHeight)
         SIZE size = SizeOf(edit);
         EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(edit, 0, 0)) << c.what;
         EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(edit, size.cx - 1, size.cy - 1)) << c.what;
-        EXPECT_COLOUR(Sys(c.inner), Pixel(edit, 1, 1)) << c.what;
+        EXPECT_COLOUR(Sys(c.inner), Pixel(edit, 1, 1)) << c.what << ": " << StateOf(edit);
         EXPECT_COLOUR(Sys(c.innerBottomRight), Pixel(edit, size.cx - 2, size.cy - 2)) << c.what;
     }
 }
@@ -81,7 +81,7 @@ TEST_F(FlatSkinFrameWindowTest, LosingTheFocusRedrawsTheNormalFrame)
     Pump();
     EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(edit, 1, 1));
     FocusElsewhere();
-    EXPECT_COLOUR(Sys(COLOR_3DLIGHT), Pixel(edit, 1, 1));
+    EXPECT_COLOUR(Sys(COLOR_3DLIGHT), Pixel(edit, 1, 1)) << StateOf(edit);
 }
 
 TEST_F(FlatSkinFrameWindowTest, ABorderedEditKeepsItsBorderAndFramesInsideIt)
@@ -137,7 +137,7 @@ TEST_F(FlatSkinFrameWindowTest, CheckBoxBoxByStateAndAlignment)
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(plain, 0, 3));
     EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(plain, 12, 15));
     EXPECT_COLOUR(Sys(COLOR_WINDOW), Pixel(plain, 1, 4));
-    EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(mixed, 1, 4));
+    EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(mixed, 1, 4)) << StateOf(mixed);
     EXPECT_COLOUR(Sys(COLOR_BTNFACE), Pixel(off, 1, 4));
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(right, 120 - 13, 3));
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(top, 0, 1));

@@ -354,30 +354,6 @@ TEST_F(ShellWindowTest, AcceleratorsCarryTheKeys)
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(ShellWindowTest, BarTogglesShowAndHideAtOnceWithTheirCheckMarks)
-{
-    ASSERT_TRUE(Start({}));
-    CMainFrame* frame = Frame();
-    HMENU view = ::GetSubMenu(::GetMenu(frame->m_hWnd), 4);
-    auto checked = [&](UINT id) {
-        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)view, 4);
-        return (::GetMenuState(view, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
-    };
-    EXPECT_TRUE(checked(ID_VIEW_PROPERTYBAR));
-    frame->SendMessage(WM_COMMAND, ID_VIEW_PROPERTYBAR);
-    EXPECT_FALSE(frame->m_wndPropertyBar.IsWindowVisible());
-    EXPECT_FALSE(checked(ID_VIEW_PROPERTYBAR));
-    // The view takes the whole width again.
-    CRect client, pane;
-    frame->GetClientRect(&client);
-    frame->GetActiveView()->GetWindowRect(&pane);
-    frame->ScreenToClient(&pane);
-    EXPECT_EQ(pane.right, client.right);
-    frame->SendMessage(WM_COMMAND, ID_VIEW_PROPERTYBAR);
-    EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
-    EXPECT_TRUE(checked(ID_VIEW_PROPERTYBAR));
-}
-
 struct ShellRequest {
     HWND parent;
     CString file;
@@ -548,6 +524,213 @@ TEST_F(ShellWindowTest, TheFirstDroppedFileBecomesTheDocument)
     EXPECT_NE(::GetWindowLongW(Frame()->m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
     Frame()->SendMessage(WM_DROPFILES, (WPARAM)DropOf({first, second}));
     EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), first);
+}
+
+// The bars of the main window as start-up leaves them (read in the
+// program's own process: their messages carry pointers).
+TEST_F(ShellWindowTest, StartUpShowsTheDesignViewsBars)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    CRect client;
+    frame->GetClientRect(&client);
+    auto rectOf = [&](CWnd& bar) {
+        CRect r;
+        bar.GetWindowRect(&r);
+        frame->ScreenToClient(&r);
+        return r;
+    };
+
+    // The main tool bar and the view bar in the rebar's two bands.
+    ASSERT_EQ(frame->m_wndReBar.GetBandCount(), 2);
+    EXPECT_EQ(frame->m_wndReBar.GetBandChild(0), frame->m_wndToolBar.m_hWnd);
+    EXPECT_EQ(frame->m_wndReBar.GetBandChild(1), frame->m_wndViewBar.m_hWnd);
+    for (int band = 0; band < 2; ++band)
+        EXPECT_EQ(frame->m_wndReBar.GetBandStyle(band) & (RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP),
+                  (UINT)(RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP));
+    std::vector<UINT> mainButtons;
+    for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) mainButtons.push_back(frame->m_wndToolBar.GetItemID(i));
+    EXPECT_EQ(mainButtons, (std::vector<UINT>{57600, 57601, 57603, 0, 57607, 0, 57664}));
+    EXPECT_EQ(frame->m_wndViewBar.IsDlgButtonChecked(IDC_DESIGN_VIEW), (UINT)BST_CHECKED);
+    EXPECT_EQ(frame->m_wndViewBar.IsDlgButtonChecked(IDC_DATA_VIEW), (UINT)BST_UNCHECKED);
+
+    // Controls at the left, layout at the bottom, data tools hidden.
+    EXPECT_TRUE(frame->m_wndControlBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndLayoutBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
+    EXPECT_EQ(rectOf(frame->m_wndControlBar).left, 0);
+    EXPECT_GT(rectOf(frame->m_wndLayoutBar).top, client.Height() / 2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(frame->m_wndControlBar.GetButtonStyle(i) & TBBS_CHECKGROUP, (UINT)TBBS_CHECKGROUP) << i;
+    CString caption;
+    frame->m_wndLayoutBar.GetWindowText(caption);
+    EXPECT_STREQ(caption, "布局");
+    frame->m_wndControlBar.GetWindowText(caption);
+    EXPECT_STREQ(caption, "控件");
+    frame->m_wndDataBar.GetWindowText(caption);
+    EXPECT_STREQ(caption, "数据工具");
+
+    // The property bar docked at the right, all the client area's height
+    // between the rebar and the bottom bars.
+    CRect property = rectOf(frame->m_wndPropertyBar);
+    EXPECT_EQ(property.right, client.right);
+    EXPECT_EQ(property.Width(), 300);
+    EXPECT_EQ(frame->m_wndPropertyBar.GetDockSide(), (UINT)SCB_SIDE_RIGHT);
+    EXPECT_FALSE(frame->m_wndPropertyBar.IsFloating());
+    CRect view = rectOf(*frame->GetActiveView());
+    EXPECT_LE(view.right, property.left);
+    EXPECT_GE(view.left, rectOf(frame->m_wndControlBar).right);
+
+    // The status bar's four panes and the idle text.
+    ASSERT_EQ(frame->m_wndStatusBar.GetCount(), 4);
+    EXPECT_EQ(frame->m_wndStatusBar.GetItemID(1), (UINT)ID_INDICATOR_POS);
+    EXPECT_EQ(frame->m_wndStatusBar.GetItemID(2), (UINT)ID_INDICATOR_CAPS);
+    EXPECT_EQ(frame->m_wndStatusBar.GetItemID(3), (UINT)ID_INDICATOR_NUM);
+    EXPECT_STREQ(frame->m_wndStatusBar.GetPaneText(0), "就绪");
+    frame->SetStatusText(1, "12, 34");
+    EXPECT_STREQ(frame->m_wndStatusBar.GetPaneText(1), "12, 34");
+}
+
+TEST_F(ShellWindowTest, EveryBarToggleShowsAndHidesWithItsCheckMark)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    HMENU view = ::GetSubMenu(::GetMenu(frame->m_hWnd), 4);
+    auto checked = [&](UINT id) {
+        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)view, 4);
+        return (::GetMenuState(view, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    struct Toggle {
+        UINT command;
+        CWnd* bar;
+    };
+    const Toggle toggles[] = {
+        {ID_VIEW_TOOLBAR, &frame->m_wndToolBar},       {ID_VIEW_CONTROLBAR, &frame->m_wndControlBar},
+        {ID_VIEW_LAYOUTBAR, &frame->m_wndLayoutBar},   {ID_VIEW_DATABAR, &frame->m_wndDataBar},
+        {ID_VIEW_STATUS_BAR, &frame->m_wndStatusBar},  {ID_VIEW_PROPERTYBAR, &frame->m_wndPropertyBar},
+    };
+    for (const Toggle& toggle : toggles) {
+        SCOPED_TRACE(toggle.command);
+        bool shown = toggle.bar->IsWindowVisible() != 0;
+        EXPECT_EQ(checked(toggle.command), shown);
+        frame->SendMessage(WM_COMMAND, toggle.command);
+        EXPECT_EQ(toggle.bar->IsWindowVisible() != 0, !shown);     // at once
+        EXPECT_EQ(checked(toggle.command), !shown);
+        frame->SendMessage(WM_COMMAND, toggle.command);
+        EXPECT_EQ(toggle.bar->IsWindowVisible() != 0, shown);
+    }
+}
+
+TEST_F(ShellWindowTest, EachViewGetsItsBars)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    struct Row {
+        int view;
+        bool controls, layout, data;
+    };
+    const Row rows[] = {
+        {IDC_PRINT_VIEW, false, false, false},
+        {IDC_DATA_VIEW, false, false, true},
+        {IDC_DESIGN_VIEW, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.view);
+        frame->m_nCurrentView = row.view;
+        frame->ShowBarsForView();
+        EXPECT_EQ(frame->m_wndControlBar.IsWindowVisible() != 0, row.controls);
+        EXPECT_EQ(frame->m_wndLayoutBar.IsWindowVisible() != 0, row.layout);
+        EXPECT_EQ(frame->m_wndDataBar.IsWindowVisible() != 0, row.data);
+        EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+        EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
+    }
+    // Any other value leaves the bars as they are.
+    frame->m_nCurrentView = 0;
+    frame->ShowBarsForView();
+    EXPECT_TRUE(frame->m_wndControlBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
+}
+
+int g_printDialogs = 0;
+INT_PTR CountPrintDialog(PRINTDLG* pd)
+{
+    if (!(pd->Flags & PD_PRINTSETUP)) ++g_printDialogs;
+    return IDCANCEL;
+}
+
+// Ctrl+P, pressed in the design view, is the active view's print command:
+// its print dialog comes up (and is cancelled here).
+TEST_F(ShellWindowTest, CtrlPIsThePrintCommandOfTheActiveView)
+{
+    ASSERT_TRUE(Start({}));
+    CView* view = Frame()->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    BYTE keys[256], saved[256];
+    ::GetKeyboardState(saved);
+    std::memcpy(keys, saved, sizeof(keys));
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    g_printDialogs = 0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&CountPrintDialog);
+    MSG key = {view->m_hWnd, WM_KEYDOWN, 'P', 0x00190001, 0, {0, 0}};
+    BOOL taken = app.PreTranslateMessage(&key);
+    AfxSetPrintDlgHook(previous);
+    ::SetKeyboardState(saved);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(g_printDialogs, 1);
+}
+
+TEST_F(ShellWindowTest, ClosingTheWindowAsksToSaveAndEndsTheProgram)
+{
+    ASSERT_TRUE(Start({}));
+    HWND window = Frame()->m_hWnd;
+    Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    ::SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(window));        // the user kept it
+    g_saveAnswer = IDNO;
+    ::SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(CViewHost::Get(), nullptr);
+    MSG quit;
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(g_boxes.size(), 2u);
+}
+
+// The caps-lock and num-lock panes ("大写", "数字") show while their key is
+// toggled on, updated at idle time.
+TEST_F(ShellWindowTest, KeyIndicatorsFollowTheKeyboard)
+{
+    ASSERT_TRUE(Start({}));
+    CStatusBar& status = Frame()->m_wndStatusBar;
+    EXPECT_STREQ(status.GetPaneText(2), "大写");
+    EXPECT_STREQ(status.GetPaneText(3), "数字");
+    auto shown = [&](int pane) { return (status.GetPaneStyle(pane) & SBPS_DISABLED) == 0; };
+    BYTE keys[256], saved[256];
+    ::GetKeyboardState(saved);
+    std::memcpy(keys, saved, sizeof(keys));
+    keys[VK_CAPITAL] = 0x01;    // toggled on
+    keys[VK_NUMLOCK] = 0x00;
+    ::SetKeyboardState(keys);
+    app.OnIdle(0);
+    bool caps = shown(2), num = shown(3);
+    keys[VK_CAPITAL] = 0x00;
+    keys[VK_NUMLOCK] = 0x01;
+    ::SetKeyboardState(keys);
+    app.OnIdle(0);
+    bool capsAfter = shown(2), numAfter = shown(3);
+    ::SetKeyboardState(saved);
+    EXPECT_TRUE(caps);
+    EXPECT_FALSE(num);
+    EXPECT_FALSE(capsAfter);
+    EXPECT_TRUE(numAfter);
 }
 
 // --- The real program ------------------------------------------------------------

@@ -13,10 +13,12 @@
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "EdgeDrag.h"
+#include "MemoryCanvas.h"
 #include "ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -132,6 +134,12 @@ TEST(DockingWindowTest, ABarDockedAtEachSideTakesItsStripAndTheViewGetsTheRest)
     frame->DockControlBar(second.get(), AFX_IDW_DOCKBAR_TOP);
     EXPECT_EQ(2 * (22 + 2), frame->RectIn(frame->DockBar(AFX_IDW_DOCKBAR_TOP)->m_hWnd).Height());
     EXPECT_EQ(topDock.bottom + 24, frame->ViewRect().top);
+
+    // A bar that is destroyed leaves its row.
+    second.reset();
+    EXPECT_EQ(1, frame->DockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount());
+    frame->RecalcLayout();
+    EXPECT_EQ(topDock.bottom, frame->ViewRect().top);
 }
 
 TEST(DockingWindowTest, AFloatingBarLeavesItsStripAndDocksBackWhereItWas)
@@ -312,6 +320,15 @@ TEST(DockingWindowTest, ResizableBarDocksWithItsSizeCaptionAndEdgeAndFloatsResiz
     CRect floatingClient;
     mini->GetClientRect(&floatingClient);
     EXPECT_EQ(bar.GetSideSize(SCB_SIDE_FLOATING), floatingClient.Size());
+    // The floating frame's border sizes the bar, which keeps the size.
+    CRect miniRect;
+    mini->GetWindowRect(&miniRect);
+    mini->SetWindowPos(nullptr, 0, 0, miniRect.Width() + 50, miniRect.Height() + 30, SWP_NOMOVE | SWP_NOZORDER);
+    mini->GetClientRect(&floatingClient);
+    EXPECT_EQ(floatingClient.Size(), bar.GetSideSize(SCB_SIDE_FLOATING));
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    EXPECT_EQ(floatingClient.Size(), barRect.Size());
     EXPECT_EQ(client.right, frame->ViewRect().right);
     frame->DockControlBar(&bar, bar.m_nMRUDockID);
     EXPECT_EQ(client.right - 340, frame->ViewRect().right);
@@ -353,6 +370,27 @@ TEST(DockingWindowTest, ABarDraggedByItsGripperDocksAtTheEdgeOrFloats)
     drag(CPoint(frameClient.left + 400, frameClient.top + 300));
     EXPECT_TRUE(bar->IsFloating());
     EXPECT_NE(nullptr, FloatingFrameOf(bar.get()));
+
+    // Dragged by the floating frame's caption: moved, then docked at the top.
+    CMiniDockFrameWnd* mini = FloatingFrameOf(bar.get());
+    CRect floating;
+    mini->GetWindowRect(&floating);
+    auto dragCaption = [&](CPoint from, CPoint to) {
+        CPoint client = to;
+        bar->ScreenToClient(&client);
+        bar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+        bar->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        mini->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(from.x, from.y));
+    };
+    CPoint caption(floating.left + 20, floating.top + 4);
+    dragCaption(caption, CPoint(caption.x + 30, caption.y + 20));
+    EXPECT_TRUE(bar->IsFloating());
+    CRect movedTo;
+    mini->GetWindowRect(&movedTo);
+    EXPECT_EQ(CPoint(floating.left + 30, floating.top + 20), movedTo.TopLeft());
+    caption = CPoint(movedTo.left + 20, movedTo.top + 4);
+    dragCaption(caption, CPoint(frameClient.left + 300, frameClient.top + 5));
+    EXPECT_EQ(frame->DockBar(AFX_IDW_DOCKBAR_TOP), bar->m_pDockBar);
 }
 
 TEST(DockingWindowTest, TheFramesMenusCarryTheMenuPictures)
@@ -440,6 +478,65 @@ TEST(DockingWindowTest, ScreenshotOfAFrameWithAllItsBars)
     frame->GetWindowRect(&area);
     std::string failure = screen_capture::Save("docking-frame", area);
     EXPECT_EQ("", failure);
+}
+
+// While the menu is open (its own loop runs), the timer has the menu's
+// window print itself into a memory bitmap and closes the menu.
+std::unique_ptr<MemoryCanvas> g_menuPicture;
+CSize g_menuSize;
+void CALLBACK PrintOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(NULL, id);
+    HWND popup = ::FindWindowW(L"#32768", NULL);
+    if (popup != NULL) {
+        CRect rect;
+        ::GetClientRect(popup, &rect);
+        g_menuPicture.reset(new MemoryCanvas(rect.Width(), rect.Height()));
+        g_menuSize = rect.Size();
+        ::SendMessageW(popup, WM_PRINTCLIENT, (WPARAM)g_menuPicture->dc()->GetSafeHdc(), PRF_CLIENT);
+    }
+    ::EndMenu();
+}
+
+TEST(DockingWindowTest, AnOpenMenuShowsThePicturesBesideItsCommands)
+{
+    CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_XP_FLAT);
+    const UINT strip[] = { 57600, 57601, 57603, 57635, 57634, 57637, 57607, 57664, 57648, 57650, 57651, 57652,
+                           59648, 59649, 57606, 57604, 57644, 57643, 57665 };
+    ASSERT_TRUE(CNewMenu::LoadMenuPictures(IDB_MENU_ICONS, strip, (int)(sizeof(strip) / sizeof(strip[0]))));
+    FramePtr frame(CDockTestFrame::Open(400, 300));
+    ASSERT_TRUE(frame);
+    HMENU file = ::CreatePopupMenu();
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } items[] = { { 57600, L"新建(&N)\tCtrl+N" }, { 57601, L"打开(&O)...\tCtrl+O" }, { 57603, L"保存(&S)\tCtrl+S" },
+                  { 57604, L"另存为(&A)..." }, { 0, nullptr }, { 57607, L"打印(&P)...\tCtrl+P" },
+                  { 57606, L"打印设置(&R)..." }, { 0, nullptr }, { 57665, L"退出(&X)" } };
+    for (const auto& item : items)
+        ::AppendMenuW(file, item.id != 0 ? MF_STRING : MF_SEPARATOR, item.id, item.text);
+    CNewMenu::ApplyPictures(file);
+    ::SetForegroundWindow(frame->m_hWnd);
+    ::SetTimer(NULL, 0, 300, &PrintOpenMenu);
+    ::TrackPopupMenu(file, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, 20, 20, 0, frame->m_hWnd, NULL);
+    ::DestroyMenu(file);
+    CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_ORIGINAL);
+    ASSERT_TRUE(g_menuPicture);
+    if (const char* build = std::getenv("VELLARY_BUILD"))
+        g_menuPicture->SaveBmp((std::string(build) + "/screenshots/menu-pictures.bmp").c_str());
+    // The disk of the save command is drawn in its navy, and no picture
+    // leaves a black square where its light grey was.
+    int navy = 0, grey = 0;
+    CRect column(0, 0, std::min<int>(48, g_menuSize.cx), g_menuSize.cy);
+    for (int y = column.top; y < column.bottom; ++y)
+        for (int x = column.left; x < column.right; ++x) {
+            COLORREF c = g_menuPicture->Pixel(x, y);
+            navy += c == RGB(0, 0, 128);
+            grey += c == RGB(192, 192, 192);
+        }
+    EXPECT_GT(navy, 20);
+    EXPECT_EQ(0, grey);
+    g_menuPicture.reset();
 }
 
 } // namespace

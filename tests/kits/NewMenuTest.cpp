@@ -10,10 +10,7 @@
 
 namespace {
 
-const UINT kMenuPictureIds[] = { 57600, 57601, 57603, 57635, 57634, 57637, 57607, 57664, 57648, 57650,
-                                 57651, 57652, 59648, 59649, 57606, 57604, 57644, 57643, 57665, 57636,
-                                 57602, 57612, 57671, 43715, 43716, 43717, 43718, 43720, 43719, 43721,
-                                 43722, 43723, 43724, 43725, 43727, 43726, 43728 };
+const UINT kMenuPictureIds[] = { MENU_PICTURE_COMMANDS };
 const int kMenuPictureCount = (int)(sizeof(kMenuPictureIds) / sizeof(kMenuPictureIds[0]));
 
 HBITMAP ItemBitmap(HMENU menu, int position)
@@ -46,6 +43,11 @@ protected:
 
 TEST_F(NewMenuTest, EveryCommandOfTheListHasItsOwnTransparentPicture)
 {
+    const std::vector<UINT> expected = { 57600, 57601, 57603, 57635, 57634, 57637, 57607, 57664, 57648, 57650,
+                                         57651, 57652, 59648, 59649, 57606, 57604, 57644, 57643, 57665, 57636,
+                                         57602, 57612, 57671, 43715, 43716, 43717, 43718, 43720, 43719, 43721,
+                                         43722, 43723, 43724, 43725, 43727, 43726, 43728 };
+    EXPECT_EQ(expected, std::vector<UINT>(kMenuPictureIds, kMenuPictureIds + kMenuPictureCount));
     std::vector<std::vector<DWORD>> seen;
     for (UINT id : kMenuPictureIds) {
         HBITMAP picture = CNewMenu::GetPicture(id);

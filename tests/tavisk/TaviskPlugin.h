@@ -5,6 +5,8 @@
 
 #include "CStringArray.h"
 #include "DataSourcePlugin.h"
+#include "PluginEntry.h"
+#include "PluginFolder.h"
 #include "ScratchFolder.h"
 
 #include <windows.h>
@@ -18,19 +20,11 @@ class TaviskPlugin {
 public:
     TaviskPlugin()
     {
-        CreateDirectoryW((m_folder.Path() + "plugin").ToWide().c_str(), nullptr);
-        wchar_t path[MAX_PATH];
-        DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-        std::wstring exe(path, length);
-        std::wstring built = exe.substr(0, exe.find_last_of(L'\\') + 1) + L"plugin\\Tavisk.dll";
-        CopyFileW(built.c_str(), (Folder() + "Tavisk.dll").ToWide().c_str(), FALSE);
-        m_module = LoadLibraryW((Folder() + "Tavisk.dll").ToWide().c_str());
-        if (m_module) {
-            Entry(import, PLUGIN_ENTRY_DATABASE_ACCESS);
-            Entry(free, PLUGIN_ENTRY_DATABASE_ACCESS_FREE);
-            Entry(getName, PLUGIN_ENTRY_GET_PLUGIN_NAME);
-            Entry(getInfo, PLUGIN_ENTRY_GET_INFO);
-        }
+        if (m_plugins.AddShippedPlugin(L"Tavisk.dll")) m_module = LoadLibraryW(m_plugins.PathOf(L"Tavisk.dll").c_str());
+        import = PluginEntry<PFN_ImportRecords>(m_module, PLUGIN_ENTRY_DATABASE_ACCESS);
+        free = PluginEntry<PFN_FreeImportBlock>(m_module, PLUGIN_ENTRY_DATABASE_ACCESS_FREE);
+        getName = PluginEntry<PFN_GetPluginName>(m_module, PLUGIN_ENTRY_GET_PLUGIN_NAME);
+        getInfo = PluginEntry<PFN_GetInfo>(m_module, PLUGIN_ENTRY_GET_INFO);
     }
     ~TaviskPlugin()
     {
@@ -39,9 +33,10 @@ public:
 
     bool Loaded() const { return m_module && import && free && getName && getInfo; }
     // The plug-in's folder (with its dbAccess.ini), with the final backslash.
-    CString Folder() const { return m_folder.Path() + "plugin\\"; }
+    CString Folder() const { return m_plugins.Path(); }
     CString IniPath() const { return Folder() + "dbAccess.ini"; }
-    CString ScratchFile(const char* name) const { return m_folder.File(name); }
+    // A file of the test's own, outside the plug-in's folder.
+    CString ScratchFile(const char* name) const { return m_scratch.File(name); }
 
     PFN_ImportRecords import = nullptr;
     PFN_FreeImportBlock free = nullptr;
@@ -49,13 +44,8 @@ public:
     PFN_GetInfo getInfo = nullptr;
 
 private:
-    template <typename T>
-    void Entry(T& entry, const char* name)
-    {
-        entry = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
-    }
-
-    ScratchFolder m_folder{L"vellary-tavisk-"};
+    PluginFolder m_plugins;
+    ScratchFolder m_scratch{L"vellary-tavisk-"};
     HMODULE m_module = nullptr;
 };
 

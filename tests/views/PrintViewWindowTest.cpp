@@ -32,6 +32,13 @@ int RecordMessage(const CString& text, UINT)
 }
 INT_PTR AcceptPrintDialog(PRINTDLG*) { return IDOK; }
 INT_PTR CancelPrintDialog(PRINTDLG*) { return IDCANCEL; }
+INT_PTR ChoosePagesTwoToNine(PRINTDLG* pd)
+{
+    pd->Flags = (pd->Flags & ~PD_ALLPAGES) | PD_PAGENUMS;
+    pd->nFromPage = 2;
+    pd->nToPage = 9;
+    return IDOK;
+}
 
 class PrintViewWindowTest : public ::testing::Test, public PrintViewFixture {
 protected:
@@ -245,6 +252,20 @@ TEST_F(PrintViewWindowTest, ThePrintDialogComesFirstAndItsCancelPrintsNothing)
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(1, pages.GetDocCount());
     EXPECT_EQ(2, pages.GetPageCount());
+}
+
+TEST_F(PrintViewWindowTest, APageRangeFromTheDialogEndsAtTheRunsLastPage)
+{
+    CMetafilePrinter pages(nullptr);
+    FitTenLabels(pages.GetReference());
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    AfxSetPrintDlgHook(ChoosePagesTwoToNine);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    ASSERT_EQ(2, pages.GetPageCount());
+    EXPECT_EQ(CString("REC11"), Records(pages.GetPage(0))[0]);
+    EXPECT_EQ(5u, Records(pages.GetPage(1)).size());
 }
 
 TEST_F(PrintViewWindowTest, ARunOnWhichNoLabelFitsIsRefusedWithAMessage)

@@ -69,6 +69,10 @@ protected:
     afx_msg void OnUpdateToggleReadOnly(CCmdUI* cmdUI);
     afx_msg void OnUpdateEditCutCopy(CCmdUI* cmdUI);
     afx_msg void OnUpdateEditPaste(CCmdUI* cmdUI);
+    // Import commands (CDataGridViewImport.cpp)
+    afx_msg void OnReadFromFile();
+    afx_msg void OnReadFromDatabase();
+    void ImportFrom(const char* file, const char* importEntry, const char* freeEntry, BOOL freeAfterCancel);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -146,7 +146,7 @@ void CPageView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     // The page count and the print pass both lay the labels out on the
     // printer's printable area, so every label of the run prints exactly once.
-    CSheetPainter::SetPrintMapping(dc);
+    dc->SetMapMode(MM_HIMETRIC);
     CSheetLayout layout =
         Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     int pages = layout.PageCount(m_labelCount);

@@ -1,5 +1,6 @@
 // A real "plugin" folder in a fresh temporary folder, filled by a test with
-// the test plug-ins (built into the program folder's testplugins\), with
+// the test plug-ins (built into the program folder's testplugins\), with the
+// plug-ins that ship with the program (its plugin\), with
 // files that only look like libraries, and with folders. Removed with
 // everything in it when the test ends.
 #pragma once
@@ -36,6 +37,15 @@ public:
         return CopyFileW((ProgramFolder() + L"testplugins\\" + builtName).c_str(),
                          (m_root + L"plugin\\" + fileName).c_str(), FALSE) != 0;
     }
+    // Copies a plug-in that ships with the program (the program folder's
+    // plugin\) into the folder.
+    bool AddShippedPlugin(const wchar_t* fileName)
+    {
+        return CopyFileW((ProgramFolder() + L"plugin\\" + fileName).c_str(),
+                         (m_root + L"plugin\\" + fileName).c_str(), FALSE) != 0;
+    }
+    // The Windows path of a file in the folder.
+    std::wstring PathOf(const wchar_t* fileName) const { return m_root + L"plugin\\" + fileName; }
     bool AddFile(const wchar_t* fileName, const std::string& bytes)
     {
         HANDLE file = CreateFileW((m_root + L"plugin\\" + fileName).c_str(), GENERIC_WRITE, 0, nullptr,
@@ -45,6 +55,18 @@ public:
         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
         CloseHandle(file);
         return written == bytes.size();
+    }
+    // Writes a data file beside the "plugin" folder; its code page 936 path.
+    CString WriteDataFile(const char* name, const std::string& bytes)
+    {
+        std::wstring path = m_root + CString(name).ToWide();
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+            CloseHandle(file);
+        }
+        return CString::FromWide(path.c_str());
     }
     bool AddFolder(const wchar_t* name)
     {

@@ -310,3 +310,38 @@ TEST_F(TaviskImportWindowTest, PagesFollowTheTabsAndWindowsAuthenticationDisable
     EXPECT_TRUE(userAfterClear);
     EXPECT_TRUE(stillOpen);
 }
+
+TEST_F(TaviskImportWindowTest, RefreshSavesEveryKindsFieldsButNeverItsPassword)
+{
+    WriteBytes(m_plugin.IniPath(), "[oracle]\r\npwd=typed-by-hand\r\n");
+    char* block = nullptr;
+    int count = 0;
+    int result = RunImport(m_plugin, {"A"}, &block, &count, [&](HWND dialog) {
+        ChooseTab(dialog, 1);
+        SetText(Page(dialog, 1), 1012, "srv");
+        SetText(Page(dialog, 1), 1013, "labels");
+        SetText(Page(dialog, 1), 1011, "sa");
+        SetText(Page(dialog, 1), 1014, "sqlpw");
+        Click(dialog, 1001);
+        ChooseTab(dialog, 2);
+        SetText(Page(dialog, 2), 1010, "orcl");
+        SetText(Page(dialog, 2), 1011, "scott");
+        SetText(Page(dialog, 2), 1014, "tiger");
+        Click(dialog, 1001);
+        ChooseTab(dialog, 3);
+        SetText(Page(dialog, 3), 1012, "SRV1");
+        SetText(Page(dialog, 3), 1011, "syb");
+        SetText(Page(dialog, 3), 1014, "sybpw");
+        Click(dialog, 1001);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(0, result);
+    // No such servers here: each Refresh reports its failed connection.
+    ASSERT_EQ(3u, Messages().size());
+    for (const CString& message : Messages()) EXPECT_EQ(0, message.Find("打开数据库失败:\n")) << message.GetString();
+    std::string ini = ReadBytes(m_plugin.IniPath());
+    for (const char* line : {"[sqlserver]", "database=labels", "user=sa", "server=srv", "[oracle]", "user=scott",
+                             "service=orcl", "pwd=typed-by-hand", "[sybase]", "user=syb", "service=SRV1"})
+        EXPECT_NE(std::string::npos, ini.find(line)) << line << "\n" << ini;
+    for (const char* secret : {"sqlpw", "tiger", "sybpw"}) EXPECT_EQ(std::string::npos, ini.find(secret)) << ini;
+}

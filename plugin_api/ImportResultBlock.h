@@ -86,6 +86,24 @@ private:
     size_t m_capacity;
 };
 
+// Packs an import dialog's record grid (row 0 the titles, column 0 the
+// record numbers; a grid window that was never made counts as empty) and
+// stores the record count, the data rows. Grid is the kits' CGridCtrl.
+template <typename Grid>
+void PackGridIntoBlock(const Grid& grid, char** ppBlock, int* pnRecords)
+{
+    CImportBlockWriter writer(ppBlock);
+    int rows = grid.m_hWnd != NULL ? grid.GetRowCount() : 1;
+    int cols = grid.m_hWnd != NULL ? grid.GetColumnCount() : 1;
+    for (int r = 1; r < rows; ++r)
+        for (int c = 1; c < cols; ++c) {
+            auto text = grid.GetItemText(r, c);
+            writer.Append(text.GetString(), static_cast<size_t>(text.GetLength()));
+        }
+    writer.Finish();
+    *pnRecords = rows > 0 ? rows - 1 : 0;
+}
+
 // Reads the texts of a block one after the other, from its start.
 class CImportBlockReader {
 public:

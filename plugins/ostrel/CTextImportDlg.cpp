@@ -267,15 +267,6 @@ void CTextImportDlg::OnPreview()
 
 void CTextImportDlg::OnOK()
 {
-    CImportBlockWriter writer(m_ppResult);
-    int rows = m_grid.m_hWnd != NULL ? m_grid.GetRowCount() : 1;
-    int cols = m_grid.m_hWnd != NULL ? m_grid.GetColumnCount() : 1;
-    for (int r = 1; r < rows; ++r)
-        for (int c = 1; c < cols; ++c) {
-            CString text = m_grid.GetItemText(r, c);
-            writer.Append(text.GetString(), static_cast<size_t>(text.GetLength()));
-        }
-    writer.Finish();
-    *m_pnRecordCount = rows > 0 ? rows - 1 : 0;
+    PackGridIntoBlock(m_grid, m_ppResult, m_pnRecordCount);
     CDialog::OnOK();
 }

@@ -92,7 +92,7 @@ TEST(ADODataBaseTest, SqliteTablesColumnsAndValues)
     ScratchFolder folder;
     CString file = folder.File("labels.db");
     CADODataBase db;
-    ASSERT_TRUE(db.Open(CString("Driver=SQLite3;Database=") + file)) << db.GetLastErrorString().GetString();
+    ASSERT_TRUE(db.Open(CString("Driver=SQLite3;Database=") + CADODataBase::DriverFilePath(file))) << db.GetLastErrorString().GetString();
     ASSERT_TRUE(Execute(db, "CREATE TABLE parts (id INTEGER, name TEXT, price DOUBLE, made TIMESTAMP, blob BLOB)"));
     ASSERT_TRUE(Execute(db, "INSERT INTO parts VALUES (1, '螺丝', 3.0, '2007-03-24 13:05:09', x'0102')"));
     ASSERT_TRUE(Execute(db, "INSERT INTO parts VALUES (-2, NULL, 0.5, NULL, NULL)"));

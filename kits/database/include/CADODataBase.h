@@ -51,6 +51,12 @@ public:
     // The ODBC driver of a kind: the environment setting VELLARY_ODBC_ACCESS,
     // _EXCEL, _SQLSERVER, _ORACLE or _SYBASE, else the Windows driver's name.
     static CString DriverName(DatabaseDriverKind kind);
+    // A file's path as the driver must get it: under Wine the host's Unix
+    // path (the drivers are the host's), elsewhere the path itself.
+    static CString DriverFilePath(const CString& path);
+    // The keyword that names an Access or Excel file: the setting
+    // VELLARY_ODBC_ACCESS_FILE or _EXCEL_FILE, else DBQ (the Windows drivers').
+    static CString FileKeyword(DatabaseDriverKind kind);
     // The ODBC diagnostics of a handle as an error (code E_FAIL).
     static CDatabaseError DiagnosticError(SQLSMALLINT handleType, SQLHANDLE handle);
 

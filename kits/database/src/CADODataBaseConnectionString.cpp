@@ -1,6 +1,7 @@
 // CADODataBase: OLE DB connection strings translated to ODBC ones.
 #include "CADODataBase.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,32 @@ CString CADODataBase::DriverName(DatabaseDriverKind kind)
     return CString(defaults[kind]);
 }
 
+CString CADODataBase::DriverFilePath(const CString& path)
+{
+    // Wine's odbc32 hands the string to the host's drivers, which open Unix paths.
+    typedef char* (CDECL * UnixFileName)(const wchar_t*);
+    static UnixFileName toUnix = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix || path.IsEmpty()) return path;
+    char* unixPath = toUnix(path.ToWide().c_str());
+    if (!unixPath) return path;
+    // The host's paths are UTF-8, not code page 936: the one conversion of its own here.
+    int length = ::MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, nullptr, 0);
+    std::wstring wide(length > 0 ? length : 0, L'\0');
+    if (length > 0) ::MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, &wide[0], length);
+    ::HeapFree(::GetProcessHeap(), 0, unixPath);
+    return CString::FromWide(wide.c_str());
+}
+
+CString CADODataBase::FileKeyword(DatabaseDriverKind kind)
+{
+    const wchar_t* setting = kind == DRIVER_EXCEL ? L"VELLARY_ODBC_EXCEL_FILE" : L"VELLARY_ODBC_ACCESS_FILE";
+    wchar_t value[64];
+    DWORD length = ::GetEnvironmentVariableW(setting, value, 64);
+    if (length > 0 && length < 64) return CString::FromWide(value, static_cast<int>(length));
+    return CString("DBQ");
+}
+
 CString CADODataBase::TranslateConnectionString(const char* connectionString)
 {
     KeyValues pairs = ParseOleDb(connectionString);
@@ -121,7 +148,7 @@ CString CADODataBase::TranslateConnectionString(const char* connectionString)
     if (provider.CompareNoCase("Microsoft.Jet.OLEDB.4.0") == 0) {
         bool excel = Find(pairs, "Extended Properties").Find("Excel") >= 0;
         AddOdbc(out, "Driver", DriverName(excel ? DRIVER_EXCEL : DRIVER_ACCESS));
-        AddOdbc(out, "DBQ", Find(pairs, "Data Source"));
+        AddOdbc(out, FileKeyword(excel ? DRIVER_EXCEL : DRIVER_ACCESS), DriverFilePath(Find(pairs, "Data Source")));
         CString password = Find(pairs, "Jet OLEDB:Database Password");
         if (!password.IsEmpty()) AddOdbc(out, "PWD", password);
         return out;

@@ -1,0 +1,17 @@
+// CDatabaseSourceApp: the database plug-in's application object; knows the
+// plug-in's folder, where "dbAccess.ini" lives.
+#pragma once
+
+#include "CWinApp.h"
+
+class CDatabaseSourceApp : public CWinApp {
+public:
+    CDatabaseSourceApp();
+    BOOL InitInstance() override;
+
+    CString m_strModuleFolder;   // up to and including the last backslash
+};
+
+// The plug-in's module (its resources) and its one application object.
+HINSTANCE TaviskModule();
+CDatabaseSourceApp& TaviskApp();

@@ -145,7 +145,7 @@ void CTextImportDlg::OnEditchangeSeparator()
 BOOL CTextImportDlg::OpenFile(CStdioFile& file)
 {
     CFileException error;
-    if (file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeText, &error))
+    if (file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error))
         return TRUE;
     error.ReportError();
     return FALSE;

@@ -10,9 +10,9 @@ export VELLARY_BUILD="$build"
 # Parallel jobs for the build and ctest (several checkouts may build at once).
 jobs="${VELLARY_JOBS:-$(nproc)}"
 
-packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb fonts-wqy-zenhei googletest
+packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb fonts-wqy-zenhei googletest
           locales x11-apps imagemagick cups cups-client printer-driver-cups-pdf
-          poppler-utils)
+          poppler-utils unixodbc libsqliteodbc)
 
 install_missing() {
     local missing=()
@@ -45,22 +45,23 @@ case "${1:-}" in
         install_missing; configure_and_build ;;
     test)
         install_missing; configure_and_build
-        "$top/cmake/winenv.sh" start "$build"
-        trap '"$top/cmake/winenv.sh" stop "$build"' EXIT
+        # The test environment: its own prefix, wineserver and Xvfb display,
+        # so the tests never touch a program started with `run`.
+        "$top/cmake/winenv.sh" start "$build" test
+        trap '"$top/cmake/winenv.sh" stop "$build" test' EXIT
         (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300) ;;
     run)
         install_missing; configure_and_build
-        user_display="${DISPLAY:-}"
-        "$top/cmake/winenv.sh" start "$build"
-        trap '"$top/cmake/winenv.sh" stop "$build"' EXIT
-        source "$top/cmake/winenv.sh" env
-        # The program shows on the user's own display, managed by the user's
-        # window manager like any other window (the tests keep Wine's
-        # unmanaged windows); without a display, on the Xvfb display.
-        if [ -n "$user_display" ]; then
-            export DISPLAY="$user_display"
-            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
-            trap 'wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1; "$top/cmake/winenv.sh" stop "$build"' EXIT
+        # The program shows on the user's own display when there is one,
+        # otherwise on a private Xvfb display.
+        export VELLARY_USER_DISPLAY="${DISPLAY:-}"
+        "$top/cmake/winenv.sh" start "$build" run
+        trap '"$top/cmake/winenv.sh" stop "$build" run' EXIT
+        source "$top/cmake/winenv.sh" env run
+        if [ -z "$VELLARY_USER_DISPLAY" ]; then
+            echo "vellary: no DISPLAY is set, so Vellary runs on the private X display $DISPLAY (1280x1024)."
+            echo "  A screenshot of it:  xwd -root -silent -display $DISPLAY | convert xwd:- vellary.png"
+            echo "  Stop the program:    close its window, press Ctrl+C here, or run: $top/cmake/winenv.sh stop $build run"
         fi
         wine "$build/bin/Vellary.exe" "${@:2}" ;;
     *)

@@ -1,6 +1,7 @@
 // The data view's grid over a table of 10,000, 100,000 and 1,000,000 records
 // x 20 columns: filling and first paint, scrolling to the last row, one cell
-// edit through the in-place editor, deleting 10,000 selected rows.
+// edit through the in-place editor, deleting 10,000 selected rows, appending
+// 10,000 records.
 // Run (needs a display): cmake/winenv.sh start build; cmake/wine-run.sh build/bin/bench_grid.exe
 #include "CDataGridCells.h"
 #include "CGridInPlaceEdit.h"
@@ -108,9 +109,21 @@ void Run(int records)
     grid.RedrawWindow();
     double remove = Millis(start);
 
+    // Appending 10,000 records as the batch add does: a grid row, then a
+    // cell per column.
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10000; ++i) {
+        int key = CDataGridCells::KeyOf(grid.GetItemText(grid.GetRowCount() - 1, 0)) + 1;
+        grid.InsertRow(NULL);
+        for (int c = 0; c < kColumns; ++c)
+            doc.AppendDataCell(CString(), 100 + c, "新", key);
+    }
+    grid.RedrawWindow();
+    double append = Millis(start);
+
     std::printf("%8d records x %d: fill+first paint %7.1f ms, scroll to last row %6.1f ms, "
-                "one edit %5.2f ms%s, delete %d rows %7.1f ms (%d left)\n",
-                records, kColumns, fill, scroll, edit, edited ? "" : " (NOT WRITTEN)", deletes, remove,
+                "one edit %5.2f ms%s, delete %d rows %7.1f ms, append 10000 %7.1f ms (%d records)\n",
+                records, kColumns, fill, scroll, edit, edited ? "" : " (NOT WRITTEN)", deletes, remove, append,
                 doc.GetRecordCount());
     host.DestroyWindow();
 }

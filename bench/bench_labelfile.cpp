@@ -4,7 +4,8 @@
 // 1 MiB pieces, then the document's load and save of that file, each with its
 // ratio to raw (best of three runs), the peak working set of the loaded
 // table, the time that the table's memory costs by itself, and the time to
-// delete every record one by one (from the front, the back and the middle).
+// delete every record one by one (from the front, the back and the middle;
+// best of two runs).
 //
 // The parent builds and saves each table; a child process of its own measures
 // it, so the peak working set is the loaded table's and not the builder's,
@@ -137,10 +138,12 @@ enum Order { kFront, kBack, kMiddle };
 
 // Deletes every record one by one, as the data view does: the key is read
 // from the first column's cell at a position, the record deleted by key.
-double DeleteAll(CVellaryDoc& doc, Order order)
+double DeleteAll(CVellaryDoc& doc, Order order, SIZE_T* fifthLeft = nullptr)
 {
     double start = Now();
+    int fifth = doc.GetRecordCount() / 5;
     for (int left = doc.GetRecordCount(); left > 0; --left) {
+        if (left == fifth && fifthLeft) *fifthLeft = Memory().WorkingSetSize;
         int position = order == kFront ? 0 : order == kBack ? left - 1 : left / 2;
         int key = 0;
         doc.GetDataCellKeyAt(0, position, &key);
@@ -194,12 +197,16 @@ int Measure(int records, const CString& path, const CString& reportPath)
     double touch = TouchFreshMemory(table);
 
     double deletes[3];
-    deletes[kFront] = DeleteAll(doc, kFront);
+    SIZE_T fifthLeft = 0;
+    deletes[kFront] = DeleteAll(doc, kFront, &fifthLeft);
     SIZE_T emptied = Memory().WorkingSetSize;
-    for (Order order : {kBack, kMiddle}) {
-        CVellaryDoc again;
-        if (!again.OnOpenDocument(path)) return 5;
-        deletes[order] = DeleteAll(again, order);
+    for (Order order : {kFront, kBack, kMiddle}) {
+        for (int run = order == kFront ? 1 : 0; run < 2; ++run) {   // the best of two
+            CVellaryDoc again;
+            if (!again.OnOpenDocument(path)) return 5;
+            double seconds = DeleteAll(again, order);
+            deletes[order] = run == 0 ? seconds : std::min(deletes[order], seconds);
+        }
     }
 
     FILE* report = _wfopen(reportPath.ToWide().c_str(), L"a");
@@ -218,8 +225,9 @@ int Measure(int records, const CString& path, const CString& reportPath)
     std::fprintf(report, "  delete every record one by one: from the front %.3f s, from the back %.3f s, "
                          "from the middle %.3f s\n",
                  deletes[kFront], deletes[kBack], deletes[kMiddle]);
-    std::fprintf(report, "  working set with the table loaded %.1f MB, after deleting every record %.1f MB\n",
-                 Megabytes(afterLoad.WorkingSetSize), Megabytes(emptied));
+    std::fprintf(report, "  working set with the table loaded %.1f MB, with a fifth of the records left %.1f MB, "
+                         "after deleting every record %.1f MB\n",
+                 Megabytes(afterLoad.WorkingSetSize), Megabytes(fifthLeft), Megabytes(emptied));
     std::fprintf(report, "#delete %d %.6f %.6f %.6f\n", records, deletes[kFront], deletes[kBack], deletes[kMiddle]);
     std::fclose(report);
     return opened && same ? 0 : 1;

@@ -1,31 +1,91 @@
 #!/usr/bin/env bash
-# The Wine test environment, kept inside the build tree (never the user's own prefix).
-#   source winenv.sh env          sets WINEPREFIX, WINEDEBUG, LANG and DISPLAY
-#   winenv.sh start BUILD_DIR     creates the prefix, maps the Chinese fonts, starts
-#                                 a persistent wineserver and an Xvfb display
-#   winenv.sh stop BUILD_DIR      stops what start started
+# The Wine environments, kept inside the build tree (never the user's own prefix).
+# There are two, so that running the tests never ends a program started with
+# `vellary.sh run`: each has its own prefix, wineserver and Xvfb display.
+#   test  BUILD/wineprefix      (the default)
+#   run   BUILD/wineprefix-run
+#
+#   source winenv.sh env [NAME]          sets WINEPREFIX, WINEDEBUG, LANG and DISPLAY
+#   winenv.sh start BUILD_DIR [NAME]     creates the prefix (once), brings it up to
+#                                        date, starts a persistent wineserver, an Xvfb
+#                                        display and a process that holds Wine's desktop
+#   winenv.sh ensure BUILD_DIR [NAME]    starts whatever of that is not running
+#   winenv.sh stop BUILD_DIR [NAME]      stops what start started
+# With VELLARY_USER_DISPLAY set, start uses that X display instead of an Xvfb
+# of its own and, on it, lets the user's window manager manage Wine's windows.
 # start also makes sure the CUPS PDF queue of the print tests exists (a machine-wide
 # cupsd and queue, shared by every checkout, left running by stop).
 # Code page 936 comes from LANG=zh_CN.UTF-8 (the glibc locale must exist).
+#
+# Setting up a prefix is a list of steps (prefix_step_*, in PREFIX_STEPS). Each
+# runs once per prefix and leaves a marker, so a step added later also reaches
+# prefixes made before it: add a function and its name to the list. Services
+# that Wine must find running when its session starts (service_step_*, in
+# SERVICE_STEPS) are started at every start, before the wineserver.
+
+winenv_name() { echo "${1:-${VELLARY_WINENV:-test}}"; }
+
+# Files of one environment: its prefix and a folder of state (display, pids).
+winenv_paths() {
+    local name; name="$(winenv_name "${1:-}")"
+    if [ "$name" = test ]; then
+        WINENV_PREFIX="$VELLARY_BUILD/wineprefix"
+    else
+        WINENV_PREFIX="$VELLARY_BUILD/wineprefix-$name"
+    fi
+    WINENV_STATE="$VELLARY_BUILD/winenv/$name"
+}
 
 winenv_env() {
-    export WINEPREFIX="$VELLARY_BUILD/wineprefix"
+    winenv_paths "${1:-}"
+    export WINEPREFIX="$WINENV_PREFIX"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
     # Where the CUPS PDF queue writes its files (read by the print tests).
     export VELLARY_PDF_DIR="$HOME/PDF"
-    if [ -f "$VELLARY_BUILD/xvfb.display" ]; then
-        export DISPLAY=":$(cat "$VELLARY_BUILD/xvfb.display")"
+    if [ -s "$WINENV_STATE/user.display" ]; then
+        export DISPLAY="$(cat "$WINENV_STATE/user.display")"
+    elif [ -s "$WINENV_STATE/xvfb.display" ]; then
+        export DISPLAY=":$(cat "$WINENV_STATE/xvfb.display")"
     fi
 }
+
+# ---- prefix setup steps ---------------------------------------------------------
+
+# 宋体 and the other Chinese faces the program and the dialogs ask for come from
+# WenQuanYi Zen Hei Sharp: the same installed font file as WenQuanYi Zen Hei,
+# with bitmap strikes that keep every stroke at small sizes.
+prefix_step_chinese_fonts() {
+    local font="WenQuanYi Zen Hei Sharp"
+    for name in "宋体" "SimSun" "新宋体" "NSimSun" "黑体" "SimHei"; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /d "$font" /f >/dev/null 2>&1 || return 1
+    done
+}
+
+# Caption buttons, scroll arrows and check marks are drawn with Wine's Marlett
+# symbol font. Debian's Wine looks for its own fonts in a folder it cannot
+# resolve, so without a copy in the prefix those glyphs come out as the
+# letters "0 1 r".
+prefix_step_symbol_font() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts" && cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+}
+
+# Without a window manager Wine waits for one at every hide or destroy of a
+# managed top-level window; unmanaged windows need no such wait. Every
+# environment starts unmanaged; `vellary.sh run` on a user's display switches
+# its own prefix to managed windows (winenv_set_managed).
+prefix_step_unmanaged_windows() { winenv_set_managed N; }
+
+PREFIX_STEPS=(chinese_fonts symbol_font unmanaged_windows)
 
 # The print tests' real printer: a CUPS PDF queue, made the default destination.
 # Wine reads the printers from CUPS only in the first process of a session that
 # loads the spooler, so this runs before any Wine process of the session starts.
 # PDFs land in $HOME/PDF as "<document name>...job_<n>.pdf". Without CUPS
 # (cupsd not installed) the print tests that need it skip.
-winenv_print_queue() {
+service_step_print_queue() {
     local queue=VellaryPDF ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     command -v cupsd >/dev/null 2>&1 && [ -f "$ppd" ] || return 0
     if ! lpstat -r 2>/dev/null | grep -q "is running"; then
@@ -41,49 +101,141 @@ winenv_print_queue() {
     mkdir -p "$HOME/PDF"
 }
 
-winenv_start() {
-    mkdir -p "$VELLARY_BUILD"
-    winenv_print_queue
-    winenv_env
-    if [ ! -f "$WINEPREFIX/.vellary-ready" ]; then
-        echo "winenv: creating Wine prefix in $WINEPREFIX"
+# The database tests reach SQLite through Wine's odbc32 and the host's
+# unixODBC: the driver "SQLite3" must be registered (the package usually does).
+service_step_odbc_driver() {
+    command -v odbcinst >/dev/null 2>&1 || return 0
+    odbcinst -q -d -n SQLite3 >/dev/null 2>&1 && return 0
+    local lib
+    lib="$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null | head -n1)"
+    [ -n "$lib" ] || return 0
+    printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\n' "$lib" "$lib" |
+        odbcinst -i -d -r >/dev/null 2>&1 || true
+}
+
+# Each must return quickly when its service runs already.
+SERVICE_STEPS=(print_queue odbc_driver)
+
+winenv_set_managed() {
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1
+}
+
+winenv_prepare_prefix() {
+    # A prefix of an earlier version of this script marked itself ready once
+    # it had its fonts mapped and its windows unmanaged.
+    if [ -f "$WINEPREFIX/.vellary-ready" ]; then
+        touch "$WINEPREFIX/.vellary-created" "$WINEPREFIX/.vellary-step-unmanaged_windows"
+        rm -f "$WINEPREFIX/.vellary-ready"
+    fi
+    if [ ! -f "$WINEPREFIX/.vellary-created" ]; then
+        echo "winenv: creating Wine prefix in $WINEPREFIX (once, about 20 seconds)" >&2
         wineboot -i >/dev/null 2>&1 </dev/null
         wineserver -w
-        local font="WenQuanYi Zen Hei"
-        for name in "宋体" "SimSun" "新宋体" "NSimSun" "黑体" "SimHei"; do
-            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /d "$font" /f >/dev/null 2>&1
-        done
-        # Without a window manager Wine waits for one at every hide or destroy
-        # of a managed top-level window; unmanaged windows need no such wait.
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-        wineserver -w
-        touch "$WINEPREFIX/.vellary-ready"
+        touch "$WINEPREFIX/.vellary-created"
     fi
-    if [ ! -s "$VELLARY_BUILD/xvfb.display" ] || ! kill -0 "$(cat "$VELLARY_BUILD/xvfb.pid" 2>/dev/null)" 2>/dev/null; then
-        rm -f "$VELLARY_BUILD/xvfb.display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$VELLARY_BUILD/xvfb.display" >/dev/null 2>&1 &
-        echo $! >"$VELLARY_BUILD/xvfb.pid"
-        for _ in $(seq 50); do [ -s "$VELLARY_BUILD/xvfb.display" ] && break; sleep 0.1; done
-        tr -d '\n ' <"$VELLARY_BUILD/xvfb.display" >"$VELLARY_BUILD/xvfb.tmp" && mv "$VELLARY_BUILD/xvfb.tmp" "$VELLARY_BUILD/xvfb.display"
+    local step ran=
+    for step in "${PREFIX_STEPS[@]}"; do
+        [ -f "$WINEPREFIX/.vellary-step-$step" ] && continue
+        if "prefix_step_$step"; then
+            touch "$WINEPREFIX/.vellary-step-$step"
+            ran=1
+        else
+            echo "winenv: prefix step $step failed" >&2
+        fi
+    done
+    # Registry changes reach the files when the server ends.
+    [ -n "$ran" ] && wineserver -w
+    return 0
+}
+
+# ---- processes --------------------------------------------------------------------
+
+winenv_alive() { [ -s "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
+
+winenv_start_display() {
+    rm -f "$WINENV_STATE/user.display"
+    if [ -n "${VELLARY_USER_DISPLAY:-}" ]; then
+        echo "$VELLARY_USER_DISPLAY" >"$WINENV_STATE/user.display"
+        return 0
     fi
-    winenv_env
+    winenv_alive "$WINENV_STATE/xvfb.pid" && [ -s "$WINENV_STATE/xvfb.display" ] && return 0
+    rm -f "$WINENV_STATE/xvfb.display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WINENV_STATE/xvfb.display" >/dev/null 2>&1 </dev/null &
+    echo $! >"$WINENV_STATE/xvfb.pid"
+    for _ in $(seq 50); do [ -s "$WINENV_STATE/xvfb.display" ] && break; sleep 0.1; done
+    tr -d '\n ' <"$WINENV_STATE/xvfb.display" >"$WINENV_STATE/xvfb.tmp" && mv "$WINENV_STATE/xvfb.tmp" "$WINENV_STATE/xvfb.display"
+}
+
+# Wine's desktop process starts with the first program that uses windows and
+# ends shortly after the last; a program that only holds the desktop keeps it
+# for every program started until stop.
+winenv_start_desktop_holder() {
+    local holder="$VELLARY_BUILD/bin/DesktopHolder.exe"
+    [ -f "$holder" ] || return 0
+    winenv_alive "$WINENV_STATE/holder.pid" && return 0
+    wine "$holder" >/dev/null 2>&1 </dev/null &
+    echo $! >"$WINENV_STATE/holder.pid"
+}
+
+winenv_start_services() {
+    local step
+    for step in "${SERVICE_STEPS[@]}"; do
+        "service_step_$step" || echo "winenv: service step $step failed" >&2
+    done
+    return 0
+}
+
+winenv_start_locked() {
+    winenv_start_services
+    winenv_prepare_prefix
+    winenv_start_display
+    winenv_env "${1:-}"
     wineserver -p >/dev/null 2>&1 </dev/null
+    # On a user's display the window manager manages the windows like any
+    # other; on a private display there is none, and Wine draws the frames.
+    if [ -n "${VELLARY_USER_DISPLAY:-}" ]; then winenv_set_managed Y; else winenv_set_managed N; fi
     # Start Wine's background processes now, with no terminal or pipe of a
     # test's to inherit.
     wineboot >/dev/null 2>&1 </dev/null
+    winenv_start_desktop_holder
+    touch "$WINENV_STATE/started"
+}
+
+winenv_start() {
+    mkdir -p "$VELLARY_BUILD"
+    winenv_env "${1:-}"
+    mkdir -p "$WINENV_STATE"
+    # Parallel test programs may each find the environment down: one starts
+    # it, the others wait. What it starts must not inherit the lock (fd 9).
+    (
+        flock 9
+        winenv_start_locked "${1:-}" 9>&-
+    ) 9>"$WINENV_STATE/lock"
+    winenv_env "${1:-}"
+}
+
+# Quick check for wine-run.sh: everything start makes is there and running.
+winenv_running() {
+    winenv_paths "${1:-}"
+    [ -f "$WINENV_STATE/started" ] && [ -f "$WINENV_PREFIX/.vellary-created" ] &&
+        { [ -s "$WINENV_STATE/user.display" ] || winenv_alive "$WINENV_STATE/xvfb.pid"; } &&
+        { [ ! -f "$VELLARY_BUILD/bin/DesktopHolder.exe" ] || winenv_alive "$WINENV_STATE/holder.pid"; }
 }
 
 winenv_stop() {
-    winenv_env
+    winenv_env "${1:-}"
     wineserver -k >/dev/null 2>&1 || true
-    if [ -f "$VELLARY_BUILD/xvfb.pid" ]; then
-        kill "$(cat "$VELLARY_BUILD/xvfb.pid")" 2>/dev/null || true
-        rm -f "$VELLARY_BUILD/xvfb.pid" "$VELLARY_BUILD/xvfb.display"
-    fi
+    local pid
+    for pid in holder xvfb; do
+        winenv_alive "$WINENV_STATE/$pid.pid" && kill "$(cat "$WINENV_STATE/$pid.pid")" 2>/dev/null
+        rm -f "$WINENV_STATE/$pid.pid"
+    done
+    rm -f "$WINENV_STATE/xvfb.display" "$WINENV_STATE/user.display" "$WINENV_STATE/started"
 }
 
 case "${1:-env}" in
-    env)   winenv_env ;;
-    start) VELLARY_BUILD="$(mkdir -p "$2" && cd "$2" && pwd)"; winenv_start ;;
-    stop)  VELLARY_BUILD="$(cd "$2" && pwd)"; winenv_stop ;;
+    env)    winenv_env "${2:-}" ;;
+    start)  VELLARY_BUILD="$(mkdir -p "$2" && cd "$2" && pwd)"; winenv_start "${3:-}" ;;
+    ensure) VELLARY_BUILD="$(mkdir -p "$2" && cd "$2" && pwd)"; winenv_running "${3:-}" || winenv_start "${3:-}" ;;
+    stop)   VELLARY_BUILD="$(cd "$2" && pwd)"; winenv_stop "${3:-}" ;;
 esac

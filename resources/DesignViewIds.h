@@ -1,5 +1,6 @@
 // Resource and command ids of the design view: its cursors, tools, layout
-// commands and the standard edit and print commands it handles.
+// commands and its status-bar pane. The standard edit and print commands
+// come from FrameworkIds.h.
 #pragma once
 
 #include "FrameworkIds.h"
@@ -16,8 +17,8 @@
 #define ID_TOOL_PICTURE   32776
 #define ID_TOOL_BARCODE   32777
 
-// Layout commands (the layout operation code is id minus ID_LAYOUT_ALIGN_LEFT
-// for the aligns only; the others map through the view's table).
+// Layout commands of the layout menu and tool bar (the view's table gives
+// each its operation and enabling).
 #define ID_LAYOUT_ALIGN_LEFT   43715
 #define ID_LAYOUT_ALIGN_RIGHT  43716
 #define ID_LAYOUT_ALIGN_TOP    43717

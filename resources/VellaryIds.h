@@ -1,16 +1,10 @@
 // Resource and command ids of the program's main frame and application.
 #pragma once
 
-#define IDR_MAINFRAME               128   // menu, accelerators, icon, document string
-#define IDR_CONTROLS                129
-#define IDR_LAYOUT                  21207
-#define IDR_DATATOOLS               21208
-#define IDB_MENU_ICONS              260
+#include "BarsIds.h"   // the tool bars, the view bar and its buttons, the menu pictures
 
+#define IDR_MAINFRAME               128   // menu, accelerators, icon, document string, main tool bar
 #define IDC_PROPERTY_BAR            103   // control-bar id of the property bar
-#define IDC_DESIGN_VIEW             1003  // the view bar's buttons, also the view-switch commands
-#define IDC_PRINT_VIEW              1004
-#define IDC_DATA_VIEW               1005
 
 #define ID_VIEW_PROPERTYBAR         32782
 #define ID_VIEW_CONTROLBAR          32789

@@ -4,13 +4,17 @@
 // design view are reached through it.
 #pragma once
 
-#include "CFrameWnd.h"
+#include "CDialogBar.h"
+#include "CNewFrameWnd.h"
 #include "CPropertyBar.h"
+#include "CReBar.h"
+#include "CStatusBar.h"
+#include "CToolBar.h"
 #include "CViewHost.h"
 
 class CView;
 
-class CMainFrame : public CFrameWnd, public CViewHost {
+class CMainFrame : public CNewFrameWnd, public CViewHost {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     CMainFrame();
@@ -18,7 +22,6 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-    void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // CViewHost
     CPropertyBar* GetPropertyBar() override { return &m_wndPropertyBar; }
@@ -29,7 +32,14 @@ public:
     CView* m_pDataView;       // created at the first view switch
     CView* m_pPrintView;      // created at the first view switch
     CView* m_pDesignView;     // stored by start-up
-    CPropertyBar m_wndPropertyBar;
+    CStatusBar m_wndStatusBar;     // message, cursor position, caps lock, num lock
+    CToolBar m_wndToolBar;         // main tool bar (128), in the rebar
+    CToolBar m_wndControlBar;      // controls (129)
+    CToolBar m_wndLayoutBar;       // layout (21207)
+    CToolBar m_wndDataBar;         // data tools (21208)
+    CReBar m_wndReBar;             // the main tool bar and the view bar
+    CDialogBar m_wndViewBar;       // the three view buttons (template 128)
+    CPropertyBar m_wndPropertyBar; // docked at the right
     int m_nCurrentView;       // 1003 design, 1004 print, 1005 data
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -53,8 +63,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The bar window a View toggle shows and hides (NULL when it has none).
-    CWnd* BarOfToggle(UINT nID);
+    // The bar a View toggle shows and hides (NULL when it has none).
+    CControlBar* BarOfToggle(UINT nID);
     void ToggleBar(UINT nID);
     void UpdateBarCheck(UINT nID, CCmdUI* pCmdUI);
 };

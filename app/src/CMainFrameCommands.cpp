@@ -6,11 +6,17 @@
 #include "CVellaryApp.h"
 #include "VellaryIds.h"
 
-CWnd* CMainFrame::BarOfToggle(UINT nID)
+CControlBar* CMainFrame::BarOfToggle(UINT nID)
 {
     switch (nID) {
     case ID_VIEW_PROPERTYBAR:
         return &m_wndPropertyBar;
+    case ID_VIEW_CONTROLBAR:
+        return &m_wndControlBar;
+    case ID_VIEW_LAYOUTBAR:
+        return &m_wndLayoutBar;
+    case ID_VIEW_DATABAR:
+        return &m_wndDataBar;
     default:
         return nullptr;
     }
@@ -18,16 +24,15 @@ CWnd* CMainFrame::BarOfToggle(UINT nID)
 
 void CMainFrame::ToggleBar(UINT nID)
 {
-    CWnd* bar = BarOfToggle(nID);
+    CControlBar* bar = BarOfToggle(nID);
     if (!bar || !bar->GetSafeHwnd()) return;
     // At once, not at the next layout.
-    bar->ShowWindow(bar->IsWindowVisible() ? SW_HIDE : SW_SHOWNOACTIVATE);
-    RecalcLayout();
+    ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
 }
 
 void CMainFrame::UpdateBarCheck(UINT nID, CCmdUI* pCmdUI)
 {
-    CWnd* bar = BarOfToggle(nID);
+    CControlBar* bar = BarOfToggle(nID);
     pCmdUI->SetCheck(bar && bar->GetSafeHwnd() && bar->IsWindowVisible() ? 1 : 0);
 }
 

@@ -1,7 +1,96 @@
-// CMainFrame: the switch between the views, in its smallest form: the design
-// view stays.
+// CMainFrame: the switch between the design, data and print views, and the
+// relay of the document's request to empty the selection.
 #include "CMainFrame.h"
+#include "CCreateContext.h"
+#include "CDataGridView.h"
+#include "CPageView.h"
+#include "CVellaryDoc.h"
+#include "CVellaryView.h"
+#include "FrameworkIds.h"
+#include "VellaryIds.h"
 
-void CMainFrame::OnSwitchView(UINT) {}
+namespace {
 
-LRESULT CMainFrame::OnClearSelection(WPARAM, LPARAM) { return 0; }
+const UINT kDataViewId = AFX_IDW_PANE_FIRST + 1;    // 0xE901
+const UINT kPrintViewId = AFX_IDW_PANE_FIRST + 2;   // 0xE902
+
+// A hidden child view of the frame over the document.
+CView* CreateHiddenView(CView* view, CCreateContext* context, CFrameWnd* frame, UINT id)
+{
+    if (!view->Create(NULL, "AnyWindowName", WS_CHILD, CRect(0, 0, 0, 0), frame, id, context)) {
+        delete view;   // no window: nothing else deletes it
+        return nullptr;
+    }
+    return view;
+}
+
+} // namespace
+
+void CMainFrame::OnSwitchView(UINT nID)
+{
+    // A view command that arrives while the frame is still being made (from
+    // the view bar as it is created) is not the user's: it does nothing. The
+    // user's first click is a switch like any other.
+    if (!IsWindowVisible())
+        return;
+
+    // The data and print views are made at the first switch and kept (with
+    // the frame, whose children they are).
+    if (m_pDataView == nullptr && m_pPrintView == nullptr) {
+        m_pDesignView = GetActiveView();
+        CCreateContext context;
+        context.m_pCurrentDoc = GetActiveDocument();
+        context.m_pLastView = GetActiveView();
+        context.m_pCurrentFrame = this;
+        m_pDataView = CreateHiddenView(new CDataGridView, &context, this, kDataViewId);
+        m_pPrintView = CreateHiddenView(new CPageView, &context, this, kPrintViewId);
+        if (m_pPrintView != nullptr)
+            m_pPrintView->ShowWindow(SW_HIDE);
+    }
+
+    if (static_cast<int>(nID) == m_nCurrentView)
+        return;
+    CView* target = nullptr;
+    switch (nID) {
+    case IDC_DESIGN_VIEW: target = m_pDesignView; break;
+    case IDC_PRINT_VIEW: target = m_pPrintView; break;
+    case IDC_DATA_VIEW: target = m_pDataView; break;
+    default: return;
+    }
+    CView* old = GetActiveView();
+    if (target == nullptr || old == nullptr)
+        return;
+    m_nCurrentView = static_cast<int>(nID);
+
+    // The property page of the new view (the data view empties the tree in
+    // its initial update) and the tool bars it wants.
+    if (nID == IDC_DESIGN_VIEW) {
+        if (CVellaryView* design = dynamic_cast<CVellaryView*>(target))
+            design->ShowDesignProperties();
+    } else if (nID == IDC_PRINT_VIEW) {
+        if (CPageView* print = dynamic_cast<CPageView*>(target))
+            print->ShowProperties();
+    }
+    ShowBarsForView();
+
+    // The shown view always carries the first pane's id, which the layout
+    // gives the client area.
+    if (old != target) {
+        int oldId = old->GetDlgCtrlID();
+        old->SetDlgCtrlID(target->GetDlgCtrlID());
+        target->SetDlgCtrlID(oldId);
+        old->ShowWindow(SW_HIDE);
+    }
+    SetActiveView(target, TRUE);
+    m_wndPropertyBar.SetNotifyTarget(target);
+    target->OnInitialUpdate();
+    target->ShowWindow(SW_SHOW);
+    RecalcLayout();
+}
+
+LRESULT CMainFrame::OnClearSelection(WPARAM wParam, LPARAM lParam)
+{
+    if (m_pDesignView != nullptr)
+        m_pDesignView->SendMessage(WM_CLEAR_SELECTION, wParam, lParam);
+    return 0;
+}

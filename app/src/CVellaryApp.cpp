@@ -3,7 +3,9 @@
 #include "CCmdUI.h"
 #include "CCommandLineInfo.h"
 #include "CFileDialog.h"
+#include "CFlatSkin.h"
 #include "CMainFrame.h"
+#include "CNewMenu.h"
 #include "CSingleDocTemplate.h"
 #include "CVellaryDoc.h"
 #include "CVellaryView.h"
@@ -37,7 +39,8 @@ BOOL CVellaryApp::InitInstance()
     // 1. Common controls: date and time pickers, the internet address control.
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
     ::InitCommonControlsEx(&controls);
-    // 2. The flat control skin hooks this thread here.
+    // 2. The flat control skin for the controls of every dialog of this thread.
+    CFlatSkin::GetInstance()->Install((DWORD)-1, 1);
     // 3. Hosting of embedded controls: the class library needs nothing for it.
     // 4. The main window is first shown maximised.
     m_nCmdShow = SW_SHOWMAXIMIZED;
@@ -60,7 +63,8 @@ BOOL CVellaryApp::InitInstance()
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return FALSE;
-    // 12. The owner-drawn menus' draw style is set here.
+    // 12. Every menu of the program in the menu kit's flat style.
+    CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_XP_FLAT);
     // 13. The main window, painted at once.
     CMainFrame* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
     if (!frame) return FALSE;

@@ -12,9 +12,12 @@
 // one block and O(log n) tree nodes. While the keys never fall along the
 // sequence (records are appended with rising keys), the first cell of a key is
 // found by binary search over each block's last key; otherwise by a scan of
-// the keys, until the cells where they fall are gone. A block that empties is freed, and the blocks are packed again
-// when fewer than a quarter of their places hold cells, so space goes back as
-// records go.
+// the keys, until the cells where they fall are gone.
+//
+// The blocks and text runs live in a heap of the sequence's own. A block that
+// empties is freed; when fewer than a quarter of the blocks' places hold
+// cells, the cells are packed into a new heap and the old one is given back
+// whole, so the memory shrinks as records go.
 #pragma once
 
 #include "CString.h"
@@ -100,26 +103,37 @@ private:
     };
 
     // The block and the place inside it of a position; false outside.
-    bool Locate(int position, Block** block, int* place) const;
+    bool Locate(int position, Block** block, int* place, int* slot = nullptr) const;
+    void SetCursor(int slot, int start) const;
+    void ForgetCursors() const;
     char* BeginAppendSlow(UINT length);
     Block* TailWithRoom();
     void PushBlock();
     void FreeBlock(int slot);
     void DropTrailingEmpty();
-    static void ReserveBytes(Block* block, UINT length);
-    static void CompactBytes(Block* block, UINT extra);
+    void ReserveBytes(Block* block, UINT length);
+    void CompactBytes(Block* block, UINT extra);
+    // Blocks and text runs come from a heap of the sequence's own, so that
+    // clearing or packing it gives all their memory back to the system.
+    void* Allocate(size_t bytes);
+    void* Reallocate(void* memory, size_t bytes);
+    void Release(void* memory);
     void DropFreedSlots();
+    // Appends a copy of another sequence's block as a block of its own.
+    void AdoptCopy(const Block* from);
     void Repack();
 
     // Fenwick tree over the block sizes, 1-based; m_tree[0] is unused.
     // Removals from one block are counted aside and reach the tree only when
     // it is read or another block loses a cell, so records deleted in a run
     // cost the tree once per block.
+    void ApplyToTree(int slot, int delta) const;
     void FlushPending() const;
     int CellsBefore(int slot) const;
     void AddToSlot(int slot, int delta);
     int SlotOf(int position, int* offset) const;
 
+    HANDLE m_heap;                     // created with the first block
     std::vector<Block*> m_blocks;      // owned; a freed block leaves a null place
     int m_freedSlots;                  // null places in m_blocks
     std::vector<int> m_lastKeys;       // each block's last key; a freed block keeps its old one
@@ -129,8 +143,10 @@ private:
     int m_falls;                       // places where the key falls from one cell to the next
 
     mutable std::vector<int> m_tree;
-    mutable int m_pendingSlot;         // the block whose removals are not yet in the tree, or -1
-    mutable int m_pendingDelta;
-    mutable int m_cursorSlot;          // the block found last, and its first position
-    mutable int m_cursorStart;
+    // Two of each, newest first: deleting the middle record again and again
+    // works at both edges of a growing gap.
+    mutable int m_pendingSlot[2];      // blocks whose removals are not yet in the tree, or -1
+    mutable int m_pendingDelta[2];
+    mutable int m_cursorSlot[2];       // the blocks found last, or -1, and their first positions
+    mutable int m_cursorStart[2];
 };

@@ -42,8 +42,9 @@ public:
     // Stores: the entry count, then every entry (name, length, bytes).
     // Loads: a block in the same form; every entry is filed under its name,
     // taking the place of an entry of the same name; other entries stay. A
-    // damaged block (a count or length the file cannot hold) throws
-    // CArchiveException and leaves the store as it was.
+    // negative count reads no entries. A damaged block (a count or length the
+    // file cannot hold) throws CArchiveException and leaves the store as it
+    // was.
     void Serialize(CArchive& ar) override;
 
     CMapStringToPtr m_entries;   // name -> CResourceEntry*, owned

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -18,21 +17,46 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0), m_pendingSlot(-1),
-      m_pendingDelta(0), m_cursorSlot(-1), m_cursorStart(0)
+    : m_heap(nullptr), m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0)
 {
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
+    ForgetCursors();
+}
+
+void CCellSequence::ForgetCursors() const
+{
+    m_cursorSlot[0] = m_cursorSlot[1] = -1;
+    m_cursorStart[0] = m_cursorStart[1] = 0;
+}
+
+void CCellSequence::SetCursor(int slot, int start) const
+{
+    if (m_cursorSlot[0] != slot) {
+        m_cursorSlot[1] = m_cursorSlot[0];
+        m_cursorStart[1] = m_cursorStart[0];
+    }
+    m_cursorSlot[0] = slot;
+    m_cursorStart[0] = start;
 }
 
 CCellSequence::~CCellSequence() { Clear(); }
 
 // ------------------------------------------------------------ Fenwick tree
 
+void CCellSequence::ApplyToTree(int slot, int delta) const
+{
+    for (int i = slot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += delta;
+}
+
 void CCellSequence::FlushPending() const
 {
-    if (m_pendingSlot < 0) return;
-    for (int i = m_pendingSlot + 1; i < static_cast<int>(m_tree.size()); i += i & -i) m_tree[i] += m_pendingDelta;
-    m_pendingSlot = -1;
-    m_pendingDelta = 0;
+    for (int p = 0; p < 2; ++p) {
+        if (m_pendingSlot[p] < 0) continue;
+        ApplyToTree(m_pendingSlot[p], m_pendingDelta[p]);
+        m_pendingSlot[p] = -1;
+        m_pendingDelta[p] = 0;
+    }
 }
 
 int CCellSequence::CellsBefore(int slot) const
@@ -45,11 +69,19 @@ int CCellSequence::CellsBefore(int slot) const
 
 void CCellSequence::AddToSlot(int slot, int delta)
 {
-    if (m_pendingSlot != slot) {
-        FlushPending();
-        m_pendingSlot = slot;
+    if (m_pendingSlot[0] == slot) {
+        m_pendingDelta[0] += delta;
+        return;
     }
-    m_pendingDelta += delta;
+    if (m_pendingSlot[1] == slot) {
+        m_pendingDelta[1] += delta;
+        return;
+    }
+    if (m_pendingSlot[1] >= 0) ApplyToTree(m_pendingSlot[1], m_pendingDelta[1]);
+    m_pendingSlot[1] = m_pendingSlot[0];
+    m_pendingDelta[1] = m_pendingDelta[0];
+    m_pendingSlot[0] = slot;
+    m_pendingDelta[0] = delta;
 }
 
 int CCellSequence::SlotOf(int position, int* offset) const
@@ -71,20 +103,52 @@ int CCellSequence::SlotOf(int position, int* offset) const
     return slot;
 }
 
+// ------------------------------------------------------------------ memory
+
+void* CCellSequence::Allocate(size_t bytes)
+{
+    if (!m_heap) {
+        // Only this sequence (and so one thread) uses the heap: no lock.
+        m_heap = HeapCreate(HEAP_NO_SERIALIZE, 0, 0);
+        if (!m_heap) throw CMemoryException();
+    }
+    void* memory = HeapAlloc(m_heap, 0, bytes);
+    if (!memory) throw CMemoryException();
+    return memory;
+}
+
+void* CCellSequence::Reallocate(void* memory, size_t bytes)
+{
+    if (!memory) return Allocate(bytes);
+    void* moved = HeapReAlloc(m_heap, 0, memory, bytes);
+    if (!moved) throw CMemoryException();
+    return moved;
+}
+
+void CCellSequence::Release(void* memory)
+{
+    if (memory) HeapFree(m_heap, 0, memory);
+}
+
 // ------------------------------------------------------------------ blocks
 
 void CCellSequence::PushBlock()
 {
-    std::unique_ptr<Block> block(new Block);
+    Block* block = static_cast<Block*>(Allocate(sizeof(Block)));
     block->first = block->last = 0;
     block->bytes = nullptr;
     block->used = block->capacity = block->garbage = 0;
     if (m_blocks.size() == m_blocks.capacity()) {
         // Room for all three first, so that no push below can fail.
-        size_t more = m_blocks.size() + m_blocks.size() / 2 + 4;
-        m_blocks.reserve(more);
-        m_tree.reserve(more + 1);
-        m_lastKeys.reserve(more);
+        try {
+            size_t more = m_blocks.size() + m_blocks.size() / 2 + 4;
+            m_blocks.reserve(more);
+            m_tree.reserve(more + 1);
+            m_lastKeys.reserve(more);
+        } catch (...) {
+            Release(block);
+            throw;
+        }
     }
 
     // Node i of the tree covers the blocks i - lowbit(i) to i - 1: all exist but the new, empty one.
@@ -92,18 +156,19 @@ void CCellSequence::PushBlock()
     int node = CellsBefore(index - 1) - CellsBefore(index - (index & -index));
     m_tree.push_back(node);
     m_lastKeys.push_back(m_count > 0 ? m_lastKey : INT_MIN);
-    m_blocks.push_back(block.release());
+    m_blocks.push_back(block);
     while (m_topBit == 0 || m_topBit * 2 <= static_cast<int>(m_blocks.size())) m_topBit = m_topBit ? m_topBit * 2 : 1;
 }
 
 void CCellSequence::FreeBlock(int slot)
 {
     Block* block = m_blocks[slot];
-    std::free(block->bytes);
-    delete block;
+    Release(block->bytes);
+    Release(block);
     m_blocks[slot] = nullptr;
     ++m_freedSlots;
-    if (m_cursorSlot == slot) m_cursorSlot = -1;
+    for (int c = 0; c < 2; ++c)
+        if (m_cursorSlot[c] == slot) m_cursorSlot[c] = -1;
 }
 
 void CCellSequence::DropTrailingEmpty()
@@ -116,10 +181,12 @@ void CCellSequence::DropTrailingEmpty()
         m_lastKeys.pop_back();
     }
     while (m_topBit > static_cast<int>(m_blocks.size())) m_topBit >>= 1;
-    if (m_cursorSlot >= static_cast<int>(m_blocks.size())) m_cursorSlot = -1;
-    if (m_pendingSlot >= static_cast<int>(m_blocks.size())) {
-        m_pendingSlot = -1;   // its nodes went with it
-        m_pendingDelta = 0;
+    for (int c = 0; c < 2; ++c) {
+        if (m_cursorSlot[c] >= static_cast<int>(m_blocks.size())) m_cursorSlot[c] = -1;
+        if (m_pendingSlot[c] >= static_cast<int>(m_blocks.size())) {
+            m_pendingSlot[c] = -1;   // its nodes went with it
+            m_pendingDelta[c] = 0;
+        }
     }
 }
 
@@ -127,11 +194,7 @@ void CCellSequence::CompactBytes(Block* block, UINT extra)
 {
     UINT live = block->used - block->garbage;
     UINT capacity = live + extra;
-    char* bytes = nullptr;
-    if (capacity > 0) {
-        bytes = static_cast<char*>(std::malloc(capacity));
-        if (!bytes) throw CMemoryException();
-    }
+    char* bytes = capacity > 0 ? static_cast<char*>(Allocate(capacity)) : nullptr;
     UINT used = 0;
     for (int i = block->first; i < block->last; ++i) {
         TextRef& text = block->texts[i];
@@ -139,7 +202,7 @@ void CCellSequence::CompactBytes(Block* block, UINT extra)
         text.offset = used;
         used += text.length;
     }
-    std::free(block->bytes);
+    Release(block->bytes);
     block->bytes = bytes;
     block->used = used;
     block->capacity = capacity;
@@ -157,9 +220,7 @@ void CCellSequence::ReserveBytes(Block* block, UINT length)
     ULONGLONG capacity = std::max<ULONGLONG>(std::max<ULONGLONG>(wanted, 2ull * block->capacity), kMinBytes);
     if (capacity > UINT_MAX) capacity = wanted;
     if (capacity > UINT_MAX) throw CMemoryException();
-    char* bytes = static_cast<char*>(std::realloc(block->bytes, static_cast<size_t>(capacity)));
-    if (!bytes) throw CMemoryException();
-    block->bytes = bytes;
+    block->bytes = static_cast<char*>(Reallocate(block->bytes, static_cast<size_t>(capacity)));
     block->capacity = static_cast<UINT>(capacity);
 }
 
@@ -186,30 +247,32 @@ CCellSequence::Block* CCellSequence::TailWithRoom()
     }
     PushBlock();
     Block* block = m_blocks.back();
-    block->bytes = static_cast<char*>(std::malloc(hint));
-    if (block->bytes) block->capacity = hint;
+    block->bytes = static_cast<char*>(Allocate(hint));
+    block->capacity = hint;
     return block;
 }
 
 // ------------------------------------------------------------- positions
 
-bool CCellSequence::Locate(int position, Block** block, int* place) const
+bool CCellSequence::Locate(int position, Block** block, int* place, int* slot) const
 {
     if (position < 0 || position >= m_count) return false;
-    if (m_cursorSlot >= 0) {
-        Block* cursor = m_blocks[m_cursorSlot];
-        if (position >= m_cursorStart && position < m_cursorStart + cursor->Size()) {
+    for (int c = 0; c < 2; ++c) {
+        if (m_cursorSlot[c] < 0) continue;
+        Block* cursor = m_blocks[m_cursorSlot[c]];
+        if (position >= m_cursorStart[c] && position < m_cursorStart[c] + cursor->Size()) {
             *block = cursor;
-            *place = cursor->first + (position - m_cursorStart);
+            *place = cursor->first + (position - m_cursorStart[c]);
+            if (slot) *slot = m_cursorSlot[c];
             return true;
         }
     }
     int offset = 0;
-    int slot = SlotOf(position, &offset);
-    m_cursorSlot = slot;
-    m_cursorStart = position - offset;
-    *block = m_blocks[slot];
+    int found = SlotOf(position, &offset);
+    SetCursor(found, position - offset);
+    *block = m_blocks[found];
     *place = (*block)->first + offset;
+    if (slot) *slot = found;
     return true;
 }
 
@@ -289,9 +352,8 @@ void CCellSequence::RemoveAt(int position)
         m_falls += hasBefore && hasAfter && before > after;
     }
     Block* block;
-    int place;
-    Locate(position, &block, &place);
-    int slot = m_cursorSlot;   // Locate left the cursor on the block
+    int place, slot;
+    Locate(position, &block, &place, &slot);
     block->garbage += block->texts[place].length;
     // Close the gap from the nearer end of the block.
     if (place - block->first < block->last - 1 - place) {
@@ -311,6 +373,8 @@ void CCellSequence::RemoveAt(int position)
     }
     AddToSlot(slot, -1);
     --m_count;
+    for (int c = 0; c < 2; ++c)
+        if (m_cursorSlot[c] > slot) --m_cursorStart[c];   // one cell fewer before them
     if (m_count == 0) {
         Clear();
         return;
@@ -319,7 +383,14 @@ void CCellSequence::RemoveAt(int position)
         FreeBlock(slot);
     } else {
         m_lastKeys[slot] = block->keys[block->last - 1];
-        if (block->garbage >= kCompactAt && block->garbage > block->used / 2) CompactBytes(block, 0);
+        // Giving bytes back needs memory for a moment; without it the cell is
+        // removed all the same, so a record never goes from only some columns.
+        if (block->garbage >= kCompactAt && block->garbage > block->used / 2) {
+            try {
+                CompactBytes(block, 0);
+            } catch (const CMemoryException&) {
+            }
+        }
     }
     DropTrailingEmpty();
     if (position == m_count) GetKey(m_count - 1, &m_lastKey);
@@ -327,10 +398,16 @@ void CCellSequence::RemoveAt(int position)
     // and freed places may keep one from the time the keys fell.
     if (wasFalling && m_falls == 0) DropFreedSlots();
     if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) {
-        // Mostly freed places (records deleted in runs) cost only the places;
-        // blocks left sparse all over are packed again.
-        if (m_freedSlots * 2 >= static_cast<int>(m_blocks.size())) DropFreedSlots();
-        if (m_blocks.size() >= 4 && static_cast<size_t>(m_count) * 4 < m_blocks.size() * kBlockSize) Repack();
+        // Three quarters of the places are empty: the cells left move to a
+        // new heap and the old one goes back to the system. Without memory
+        // for the copy the freed places are only dropped.
+        try {
+            Repack();
+        } catch (const CMemoryException&) {
+            DropFreedSlots();
+        } catch (const std::bad_alloc&) {
+            DropFreedSlots();
+        }
     }
 }
 
@@ -347,8 +424,8 @@ void CCellSequence::DropFreedSlots()
     m_lastKeys.resize(kept);
     // The tree again from the sizes, in one pass: each node passes its sum
     // up to its parent.
-    m_pendingSlot = -1;
-    m_pendingDelta = 0;
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
     m_tree.assign(kept + 1, 0);
     for (size_t i = 1; i <= kept; ++i) {
         m_tree[i] += m_blocks[i - 1]->Size();
@@ -359,46 +436,87 @@ void CCellSequence::DropFreedSlots()
     while (m_topBit == 0 || m_topBit * 2 <= static_cast<int>(kept)) m_topBit = m_topBit ? m_topBit * 2 : 1;
     if (kept == 0) m_topBit = 0;
     m_freedSlots = 0;
-    m_cursorSlot = -1;
+    ForgetCursors();
 }
 
 void CCellSequence::Clear()
 {
-    for (Block* block : m_blocks) {
-        if (!block) continue;
-        std::free(block->bytes);
-        delete block;
-    }
+    // Every block and text run lives in the sequence's own heap: all of it
+    // goes back to the system at once.
+    if (m_heap) HeapDestroy(m_heap);
+    m_heap = nullptr;
     std::vector<Block*>().swap(m_blocks);
     m_freedSlots = 0;
     std::vector<int>(1, 0).swap(m_tree);
-    m_pendingSlot = -1;
-    m_pendingDelta = 0;
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
     std::vector<int>().swap(m_lastKeys);
     m_topBit = 0;
     m_count = 0;
     m_lastKey = 0;
     m_falls = 0;
-    m_cursorSlot = -1;
+    ForgetCursors();
+}
+
+void CCellSequence::AdoptCopy(const Block* from)
+{
+    int size = from->Size();
+    UINT live = from->used - from->garbage;
+    char* bytes = live > 0 ? static_cast<char*>(Allocate(live)) : nullptr;
+    try {
+        PushBlock();
+    } catch (...) {
+        Release(bytes);
+        throw;
+    }
+    Block* block = m_blocks.back();
+    block->bytes = bytes;
+    block->capacity = live;
+    UINT used = 0;
+    for (int i = 0; i < size; ++i) {
+        const TextRef& text = from->texts[from->first + i];
+        int key = from->keys[from->first + i];
+        if (text.length) std::memcpy(bytes + used, from->bytes + text.offset, text.length);
+        block->keys[i] = key;
+        block->texts[i].offset = used;
+        block->texts[i].length = text.length;
+        used += text.length;
+        if (m_count + i > 0 && key < m_lastKey) ++m_falls;
+        m_lastKey = key;
+    }
+    block->last = size;
+    block->used = used;
+    m_lastKeys.back() = m_lastKey;
+    m_tree.back() += size;   // the last block is covered by the last node only
+    m_count += size;
 }
 
 void CCellSequence::Repack()
 {
     // Copied first and swapped in, so that a failed allocation loses nothing.
     CCellSequence packed;
-    ForEach([&packed](int key, const char* bytes, UINT length) { packed.Append(key, bytes, length); });
+    for (const Block* block : m_blocks) {
+        if (!block) continue;
+        if (block->Size() >= kBlockSize / 2) {
+            packed.AdoptCopy(block);   // half full or more: copied whole
+            continue;
+        }
+        for (int i = block->first; i < block->last; ++i)
+            packed.Append(block->keys[i], block->bytes + block->texts[i].offset, block->texts[i].length);
+    }
+    std::swap(m_heap, packed.m_heap);   // the old heap goes with the copy's destruction, and its memory with it
     std::swap(m_blocks, packed.m_blocks);
     std::swap(m_freedSlots, packed.m_freedSlots);
     FlushPending();
     std::swap(m_tree, packed.m_tree);
-    std::swap(m_pendingSlot, packed.m_pendingSlot);
-    std::swap(m_pendingDelta, packed.m_pendingDelta);
+    m_pendingSlot[0] = m_pendingSlot[1] = -1;   // flushed above; the copy has none
+    m_pendingDelta[0] = m_pendingDelta[1] = 0;
     std::swap(m_lastKeys, packed.m_lastKeys);
     std::swap(m_topBit, packed.m_topBit);
     std::swap(m_count, packed.m_count);
     std::swap(m_lastKey, packed.m_lastKey);
     std::swap(m_falls, packed.m_falls);
-    m_cursorSlot = -1;
+    ForgetCursors();
 }
 
 // ----------------------------------------------------------------- keys
@@ -418,14 +536,16 @@ int CCellSequence::FindKey(int key) const
     }
     // Records are mostly reached near the one reached last: when the key
     // lies inside that block and no earlier block can hold it, search there.
-    if (m_cursorSlot >= 0) {
-        const Block* block = m_blocks[m_cursorSlot];
+    for (int c = 0; c < 2; ++c) {
+        int cursor = m_cursorSlot[c];
+        if (cursor < 0) continue;
+        const Block* block = m_blocks[cursor];
         int low = block->keys[block->first];
         if (low <= key && key <= block->keys[block->last - 1] &&
-            (low < key || m_cursorSlot == 0 || m_lastKeys[m_cursorSlot - 1] < key)) {
+            (low < key || cursor == 0 || m_lastKeys[cursor - 1] < key)) {
             const int* found = std::lower_bound(block->keys + block->first, block->keys + block->last, key);
             if (*found != key) return -1;
-            return m_cursorStart + static_cast<int>(found - (block->keys + block->first));
+            return m_cursorStart[c] + static_cast<int>(found - (block->keys + block->first));
         }
     }
     // The first block whose last key is not below the key holds the first
@@ -449,7 +569,6 @@ int CCellSequence::FindKey(int key) const
         if (place == block->last) return -1;
     }
     if (block->keys[place] != key) return -1;
-    m_cursorSlot = slot;
-    m_cursorStart = start;
+    SetCursor(slot, start);
     return start + (place - block->first);
 }

@@ -1,3 +1,4 @@
+// CDynamicData: a column of the data table over its compact cell storage.
 #include "CDynamicData.h"
 #include "CArchive.h"
 

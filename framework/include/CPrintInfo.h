@@ -41,10 +41,9 @@ public:
     BOOL m_bPreview;           // the run is a print preview
     BOOL m_bContinuePrinting;  // FALSE from the view ends the run before the next page
     UINT m_nCurPage;           // the page being prepared or printed
-    UINT m_nNumPreviewPages;   // pages a preview shows side by side (1 or 2)
+    UINT m_nNumPreviewPages;   // pages a preview shows side by side (2 and more: two)
     LPVOID m_lpUserData;       // the view's own
     CRect m_rectDraw;          // the page's printable area in logical units
-    CString m_strPageDesc;     // the preview's page text: "第 %u 页" / "第 %u-%u 页"
     CString m_strDocName;      // the print job's name; empty: the document's title
     CPrintTarget* m_pTarget;   // where the pages go when not to m_pd.hDC (not owned)
 

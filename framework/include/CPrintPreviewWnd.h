@@ -1,6 +1,6 @@
 // CPrintPreviewWnd: the class library's print preview of a view. It takes the
-// view's place in its frame, hides the frame's bars (and puts them back when
-// it ends), shows its own bar (print, next and previous page, one or two
+// view's place in its frame, hides the frame's bars (every other window the
+// frame shows; they come back when it ends), shows its own bar (print, next and previous page, one or two
 // pages, close) and the pages of the run: each page is printed by the view
 // into a metafile recorded against the printer's context, and played back
 // scaled onto a sheet of the printer's paper.
@@ -63,6 +63,8 @@ private:
     ~CPrintPreviewWnd() override;
 
     BOOL Create();
+    // The page count of a view that sets none (the print loop's rule).
+    void CountPages();
     // Records the pages from m_page on (1 or 2) by the view's own printing.
     void RecordPages();
     void ShowPageText();

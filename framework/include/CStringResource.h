@@ -9,3 +9,5 @@ FX_API CString AfxLoadString(UINT nID);
 // The part of a prompt string ("prompt\ntip") before its line feed (index 0)
 // or after it (index 1).
 FX_API CString AfxExtractSubString(const CString& text, int index, char separator = '\n');
+// The status bar's idle text: string AFX_IDS_IDLEMESSAGE, or "就绪".
+FX_API CString AfxLoadIdleMessage();

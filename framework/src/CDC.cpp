@@ -260,7 +260,24 @@ BOOL CDC::RestoreDC(int savedDC)
 
 // --- mapping ---
 
-int CDC::SetMapMode(int mapMode) { FX_SET_BOTH(int, 0, ::SetMapMode(hdc_, mapMode)); }
+int CDC::SetMapMode(int mapMode)
+{
+    if (mapMode >= MM_LOMETRIC && mapMode <= MM_TWIPS && m_hDC && m_hAttribDC && m_hDC != m_hAttribDC &&
+        ::GetObjectType(m_hDC) == OBJ_ENHMETADC) {
+        // A metafile plays a recorded metric mode back by the scale of the
+        // context it plays on, not of the device it was recorded for; the
+        // reference's own extents of that mode are recorded instead.
+        int previous = ::SetMapMode(m_hAttribDC, mapMode);
+        SIZE window, viewport;
+        ::GetWindowExtEx(m_hAttribDC, &window);
+        ::GetViewportExtEx(m_hAttribDC, &viewport);
+        ::SetMapMode(m_hDC, MM_ANISOTROPIC);
+        ::SetWindowExtEx(m_hDC, window.cx, window.cy, nullptr);
+        ::SetViewportExtEx(m_hDC, viewport.cx, viewport.cy, nullptr);
+        return previous;
+    }
+    FX_SET_BOTH(int, 0, ::SetMapMode(hdc_, mapMode));
+}
 int CDC::GetMapMode() const { return ::GetMapMode(QueryDC()); }
 
 CPoint CDC::SetWindowOrg(int x, int y)

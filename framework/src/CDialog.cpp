@@ -9,16 +9,13 @@
 bool AfxHookWindowCreate(CWnd* pWnd);
 void AfxUnhookWindowCreate(bool installed);
 
-namespace {
-
 // The dialog manager calls it for what the dialog's CWnd passes on; the
-// CWnd handles everything itself (WM_INITDIALOG included).
+// CWnd handles everything itself (WM_INITDIALOG included). CDialogBar uses
+// it too.
 INT_PTR CALLBACK AfxDlgProc(HWND, UINT message, WPARAM, LPARAM)
 {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
-
-} // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

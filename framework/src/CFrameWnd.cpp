@@ -55,10 +55,11 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
         cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                            (HBRUSH)(COLOR_BTNFACE + 1));
     // The frame's own styles stay with the frame; a frame with the document's
-    // title shows it first.
-    if (cs.style & FWS_ADDTOTITLE) cs.style |= FWS_PREFIXTITLE;
+    // title shows it first. FWS_PREFIXTITLE and FWS_SNAPTOBARS share their
+    // bits with WS_THICKFRAME and WS_SYSMENU, which the window keeps.
     m_dwFrameStyle = cs.style & (FWS_ADDTOTITLE | FWS_PREFIXTITLE | FWS_SNAPTOBARS);
-    cs.style &= ~(FWS_ADDTOTITLE | FWS_PREFIXTITLE | FWS_SNAPTOBARS);
+    if (m_dwFrameStyle & FWS_ADDTOTITLE) m_dwFrameStyle |= FWS_PREFIXTITLE;
+    cs.style &= ~FWS_ADDTOTITLE;
     cs.style |= WS_CLIPCHILDREN;
     return TRUE;
 }
@@ -105,6 +106,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         lpCreateStruct ? static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams) : nullptr;
     if (!OnCreateClient(lpCreateStruct, context)) return -1;
     RecalcLayout();
+    // The status bar, made after this, shows the idle text once the frame runs.
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 

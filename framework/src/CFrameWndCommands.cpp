@@ -81,8 +81,7 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 
 CString CFrameWnd::GetIdleMessage() const
 {
-    CString text = AfxLoadString(AFX_IDS_IDLEMESSAGE);
-    return text.IsEmpty() ? CString("就绪") : text;
+    return AfxLoadIdleMessage();
 }
 
 CWnd* CFrameWnd::GetMessageBar() const { return GetDescendantWindow(AFX_IDW_STATUS_BAR, FALSE); }

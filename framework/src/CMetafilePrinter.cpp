@@ -67,15 +67,16 @@ int CMetafilePrinter::StartPage()
     m_page = ::CreateEnhMetaFileW(m_reference, nullptr, &frame, L"Vellary\0\0");
     if (!m_page)
         return SP_ERROR;
-    // The page starts with the mapping that was prepared on the context.
+    // The page starts with the mapping that was prepared on the context; a
+    // metric mode goes in as the reference's extents of it (see CDC::SetMapMode).
     int mode = ::GetMapMode(m_reference);
-    ::SetMapMode(m_page, mode);
-    if (mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC) {
-        SIZE ext;
-        ::GetWindowExtEx(m_reference, &ext);
-        ::SetWindowExtEx(m_page, ext.cx, ext.cy, nullptr);
-        ::GetViewportExtEx(m_reference, &ext);
-        ::SetViewportExtEx(m_page, ext.cx, ext.cy, nullptr);
+    if (mode != MM_TEXT) {
+        SIZE window, viewport;
+        ::GetWindowExtEx(m_reference, &window);
+        ::GetViewportExtEx(m_reference, &viewport);
+        ::SetMapMode(m_page, MM_ANISOTROPIC);
+        ::SetWindowExtEx(m_page, window.cx, window.cy, nullptr);
+        ::SetViewportExtEx(m_page, viewport.cx, viewport.cy, nullptr);
     }
     POINT origin;
     ::GetWindowOrgEx(m_reference, &origin);

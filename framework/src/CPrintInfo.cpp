@@ -3,7 +3,7 @@
 
 CPrintInfo::CPrintInfo()
     : m_bDirect(FALSE), m_bPreview(FALSE), m_bContinuePrinting(TRUE), m_nCurPage(1), m_nNumPreviewPages(1),
-      m_lpUserData(nullptr), m_strPageDesc("第 %u 页\n第 %u-%u 页\n"), m_pTarget(nullptr), m_nMinPage(1),
+      m_lpUserData(nullptr), m_pTarget(nullptr), m_nMinPage(1),
       m_nMaxPage(0xFFFF)
 {
     ZeroMemory(&m_pd, sizeof(m_pd));

@@ -45,12 +45,31 @@ BOOL CPrintPreviewWnd::Open(CView* view, CPrintInfo* info)
     // The run as printing begins it, against the printer's context.
     preview->m_recorder.StartDoc("preview");
     view->OnBeginPrinting(preview->m_recorder.GetDC(), info);
+    if (info->m_bContinuePrinting && info->GetMaxPage() == 0xFFFF)
+        preview->CountPages();
     if (!info->m_bContinuePrinting || !preview->Create()) {
         view->OnEndPrinting(preview->m_recorder.GetDC(), info);
         delete preview;
         return FALSE;
     }
     return TRUE;
+}
+
+void CPrintPreviewWnd::CountPages()
+{
+    // A view that sets no page count says page by page whether it goes on,
+    // as it does for the print loop.
+    const UINT kMostPages = 1000;
+    UINT page = m_info->GetMinPage();
+    for (; page < m_info->GetMinPage() + kMostPages; ++page) {
+        m_info->m_nCurPage = page;
+        m_view->OnPrepareDC(m_recorder.GetDC(), m_info);
+        if (!m_info->m_bContinuePrinting)
+            break;
+    }
+    m_info->SetMaxPage(page > m_info->GetMinPage() ? page - 1 : m_info->GetMinPage());
+    m_info->m_bContinuePrinting = TRUE;
+    m_info->m_nCurPage = m_info->GetMinPage();
 }
 
 UINT CPrintPreviewWnd::GetPageCount() const
@@ -66,7 +85,7 @@ BOOL CPrintPreviewWnd::Create()
         return FALSE;
     CRect client;
     frame->GetClientRect(&client);
-    m_pagesShown = m_info->m_nNumPreviewPages == 2 ? 2 : 1;
+    m_pagesShown = m_info->m_nNumPreviewPages >= 2 ? 2 : 1;
     m_page = m_info->GetMinPage();
     if (!CreateEx(0, NULL, "", WS_CHILD | WS_CLIPCHILDREN, client, frame, 0))
         return FALSE;
@@ -76,10 +95,10 @@ BOOL CPrintPreviewWnd::Create()
     }
     s_active = this;
 
-    // The frame's bars go while the preview is shown.
+    // The frame's bars (every other window it shows beside the view: tool,
+    // status and docking bars) go while the preview is shown.
     for (HWND child = ::GetWindow(frame->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        int id = ::GetDlgCtrlID(child);
-        if (id >= AFX_IDW_CONTROLBAR_FIRST && id <= AFX_IDW_CONTROLBAR_LAST && ::IsWindowVisible(child)) {
+        if (child != m_hWnd && child != m_view->m_hWnd && ::IsWindowVisible(child)) {
             ::ShowWindow(child, SW_HIDE);
             m_hiddenBars.push_back(child);
         }
@@ -150,8 +169,10 @@ void CPrintPreviewWnd::RecordPages()
         next->EnableWindow(m_page + m_pagesShown <= last);
     if (CWnd* prev = m_bar.GetDlgItem(ID_PREVIEW_PREV))
         prev->EnableWindow(m_page > m_info->GetMinPage());
-    if (CWnd* pages = m_bar.GetDlgItem(ID_PREVIEW_NUMPAGE))
+    if (CWnd* pages = m_bar.GetDlgItem(ID_PREVIEW_NUMPAGE)) {
         pages->SetWindowText(m_pagesShown == 2 ? "一页(&O)" : "两页(&T)");
+        pages->EnableWindow(GetPageCount() > 1);
+    }
     Invalidate();
 }
 
@@ -220,8 +241,10 @@ BOOL CPrintPreviewWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CPrintPreviewWnd::CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == BN_CLICKED && GetParent())
-        return GetParent()->SendMessage(WM_COMMAND, wParam, lParam) != 0 || TRUE;
+    if (HIWORD(wParam) == BN_CLICKED && GetParent()) {
+        GetParent()->SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
+    }
     return CDialog::OnCommand(wParam, lParam);
 }
 

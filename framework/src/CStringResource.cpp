@@ -1,6 +1,7 @@
 // Strings of the string table.
 #include "CStringResource.h"
 #include "CResourceScope.h"
+#include "FrameworkIds.h"
 
 namespace {
 CString LoadFrom(HINSTANCE module, UINT nID)
@@ -33,4 +34,10 @@ CString AfxExtractSubString(const CString& text, int index, char separator)
     int end = text.Find(separator, start);
     if (end < 0) end = text.GetLength();
     return text.Mid(start, end - start);
+}
+
+CString AfxLoadIdleMessage()
+{
+    CString text = AfxLoadString(AFX_IDS_IDLEMESSAGE);
+    return text.IsEmpty() ? CString("就绪") : text;
 }

@@ -165,7 +165,10 @@ void CView::OnFilePrint()
             printing.Close();
             return;
         }
-        for (UINT page = info.GetFromPage(); page <= info.GetToPage(); ++page) {
+        // A range chosen in the dialog before the view knew its page count
+        // ends at the run's last page.
+        UINT last = info.GetToPage() < info.GetMaxPage() ? info.GetToPage() : info.GetMaxPage();
+        for (UINT page = info.GetFromPage(); page <= last; ++page) {
             info.m_nCurPage = page;
             OnPrepareDC(dc, &info);
             if (!info.m_bContinuePrinting)

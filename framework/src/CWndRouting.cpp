@@ -68,6 +68,21 @@ ThreadState& State()
 
 // --- Routing -----------------------------------------------------------------
 
+namespace {
+
+// A failed paint is reported once per window: the window is repainted under
+// the message box and would fail, and report, again at every paint. The
+// failed paint is validated so that it does not come back at once.
+bool ReportsFailure(ThreadState& state, HWND hWnd, UINT message)
+{
+    if (message != WM_PAINT)
+        return true;
+    ::ValidateRect(hWnd, NULL);
+    return state.paintFailures.insert(hWnd).second;
+}
+
+} // namespace
+
 LRESULT CALLBACK AfxWndRouting::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR idSubclass, DWORD_PTR refData)
 {
@@ -83,16 +98,21 @@ LRESULT CALLBACK AfxWndRouting::SubclassProc(HWND hWnd, UINT message, WPARAM wPa
     try {
         result = pWnd->WindowProc(message, wParam, lParam);
     } catch (const CException& e) {
-        e.ReportError(MB_ICONSTOP);
+        if (ReportsFailure(state, hWnd, message))
+            e.ReportError(MB_ICONSTOP);
         result = message == WM_CREATE ? -1 : 0;
     } catch (const std::bad_alloc&) {
-        ReportWindowProcException("内存不足。");
+        if (ReportsFailure(state, hWnd, message))
+            ReportWindowProcException("内存不足。");
         result = message == WM_CREATE ? -1 : 0;
     } catch (const std::exception& e) {
-        ReportWindowProcException(e.what());
+        if (ReportsFailure(state, hWnd, message))
+            ReportWindowProcException(e.what());
         result = message == WM_CREATE ? -1 : 0;
     }
     state.current = saved;
+    if (message == WM_NCDESTROY)
+        state.paintFailures.erase(hWnd);
     if (message == WM_NCDESTROY && pWnd->m_hWnd == hWnd) {
         // The window's last message: stop routing and unmap, then tell
         // the object (which may delete itself).

@@ -5,6 +5,7 @@
 #include "CWnd.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // What each thread keeps about its windows.
@@ -15,6 +16,7 @@ struct ThreadState {
     CWnd* pWndInit = nullptr;            // the object whose window is being created
     HHOOK hCbtHook = nullptr;
     MSG current = {};                    // the message being handled
+    std::unordered_set<HWND> paintFailures;   // windows whose painting failed and was reported
 
     ~ThreadState() { FreeTemporaries(); }
 

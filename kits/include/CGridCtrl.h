@@ -37,6 +37,7 @@
 #include <vector>
 
 #define GRIDCTRL_CLASSNAME L"MFCGridCtrl"
+#define WM_GRID_SCROLLBARS (WM_USER + 0x4701)   // the grid's own: brings its scroll bars up to date
 
 // Notification codes of WM_NOTIFY (NMHDR::code as int); lParam: NM_GRIDVIEW*.
 enum {
@@ -218,6 +219,7 @@ protected:
     afx_msg void OnKillFocus(CWnd* next);
     afx_msg LRESULT OnSetFontMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFontMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnApplyScrollBars(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -246,7 +248,8 @@ private:
     int ColumnLeft(int col) const;   // client x of a column's left edge, scroll included
     int FixedWidth() const;
     int FixedHeight() const;
-    void UpdateScrollBars();
+    void UpdateScrollBars();   // keeps the positions in range, posts ApplyScrollBars
+    void ApplyScrollBars();
     void ScrollToRow(int scrollRow);
     void ScrollToX(int x);
     int MaxScrollRow() const;
@@ -304,6 +307,8 @@ private:
     // Scroll state
     int m_scrollRow;   // rows scrolled past below the fixed rows
     int m_scrollX;     // pixels scrolled past right of the fixed columns
+    BOOL m_scrollBarsPending;
+    BOOL m_repaintPending;   // the whole client area waits for its paint
 
     // Mouse state
     Mode m_mode;

@@ -3,11 +3,14 @@
 // sizing edges and lets them be dragged, and, with SCBS_SIZECHILD, keeps its
 // first child window sized to its whole client area.
 //
-// The frame that docks the bar tells it its side with SetDockSide; the bar
-// then takes that side's size and makes its inner edge the sizing edge.
+// Docked in a frame (CFrameWnd::DockControlBar) the bar takes its side from
+// its bar style: that side's size, its inner edge as the sizing edge, and a
+// caption with its title and a close button; floating, its floating frame
+// is resizable and the bar keeps the floating size. SetDockSide sets the
+// side directly.
 #pragma once
 
-#include "CWnd.h"
+#include "CControlBar.h"
 
 // Bar style flags (GetSCBStyle / SetSCBStyle).
 enum {
@@ -29,7 +32,7 @@ enum {
     SCB_SIDE_FLOATING = 4
 };
 
-class CSizingControlBarG : public CWnd {
+class CSizingControlBarG : public CControlBar {
     DECLARE_DYNAMIC(CSizingControlBarG)
 public:
     CSizingControlBarG();
@@ -50,8 +53,16 @@ public:
     CSize GetSideSize(UINT side) const;
     void SetSideSize(UINT side, CSize size);
 
-    // Width of a sizing edge.
-    static const int kEdge = 5;
+    // Width of a sizing edge; height of the docked caption.
+    static constexpr int kEdge = 5;
+    static constexpr int kCaption = 18;
+
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
+    BOOL FillsDockRow() const override { return TRUE; }
+    void OnBarStyleChange(DWORD oldStyle, DWORD newStyle) override;
+    // The caption strip (window coordinates), empty when none is shown.
+    CRect GetCaptionRect() const;
+    CRect GetCloseButtonRect() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -61,6 +72,7 @@ protected:
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT hitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT hitTest, CPoint point);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnCaptureChanged(CWnd* wnd);
@@ -75,6 +87,8 @@ protected:
 
 private:
     void SizeChild();
+    BOOL HasCaption() const;
+    CRect EdgeInsets() const;
     static UINT EdgeOfSide(UINT side);
 
     UINT m_dragEdge;        // HTLEFT... while an edge is dragged, else 0

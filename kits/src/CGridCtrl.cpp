@@ -24,12 +24,14 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_WM_KILLFOCUS()
     ON_MESSAGE(WM_SETFONT, OnSetFontMessage)
     ON_MESSAGE(WM_GETFONT, OnGetFontMessage)
+    ON_MESSAGE(WM_GRID_SCROLLBARS, OnApplyScrollBars)
 END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl()
     : m_rowCount(0), m_fixedRows(0), m_fixedCols(0), m_virtual(FALSE), m_callback(nullptr), m_callbackData(0),
       m_rowHeight(20), m_textHeight(14), m_defaultColWidth(64), m_hFont(NULL), m_editable(TRUE), m_dragAndDrop(FALSE),
-      m_selectable(TRUE), m_selectWholeRows(FALSE), m_selectWholeCols(FALSE), m_scrollRow(0), m_scrollX(0),
+      m_selectable(TRUE), m_selectWholeRows(FALSE), m_selectWholeCols(FALSE), m_scrollRow(0), m_scrollX(0), m_scrollBarsPending(FALSE),
+      m_repaintPending(FALSE),
       m_mode(kIdle), m_sizingCol(-1), m_sizingStartX(0), m_sizingStartWidth(0)
 {
 }
@@ -167,8 +169,12 @@ void CGridCtrl::SetRowHeight(int height)
 
 void CGridCtrl::Refresh()
 {
-    if (m_hWnd != NULL)
+    // One invalidation until the next paint: each one is a trip to the
+    // window server, and a batch of changes would make thousands.
+    if (m_hWnd != NULL && !m_repaintPending) {
+        m_repaintPending = TRUE;
         Invalidate(FALSE);
+    }
 }
 
 LRESULT CGridCtrl::SendNotify(int code, int row, int col)

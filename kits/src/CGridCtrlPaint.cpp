@@ -146,9 +146,33 @@ void CGridCtrl::UpdateScrollBars()
 {
     if (m_hWnd == NULL)
         return;
+    // The positions are kept in range at once; the bars themselves follow
+    // once the current change is over (a batch of inserted rows would
+    // otherwise redraw them at every row).
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     m_scrollRow = std::max(0, std::min(m_scrollRow, MaxScrollRow()));
+    int view = std::max(1, static_cast<int>(client.right) - FixedWidth());
+    m_scrollX = std::max(0, std::min(m_scrollX, TotalWidth() - FixedWidth() - view));
+    if (!m_scrollBarsPending) {
+        m_scrollBarsPending = TRUE;
+        ::PostMessageW(m_hWnd, WM_GRID_SCROLLBARS, 0, 0);
+    }
+}
+
+LRESULT CGridCtrl::OnApplyScrollBars(WPARAM, LPARAM)
+{
+    ApplyScrollBars();
+    return 0;
+}
+
+void CGridCtrl::ApplyScrollBars()
+{
+    m_scrollBarsPending = FALSE;
+    if (m_hWnd == NULL)
+        return;
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
     SCROLLINFO si = {};
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
@@ -158,10 +182,8 @@ void CGridCtrl::UpdateScrollBars()
     si.nPos = m_scrollRow;
     ::SetScrollInfo(m_hWnd, SB_VERT, &si, TRUE);
 
-    int scrollWidth = TotalWidth() - FixedWidth();
     int view = std::max(1, static_cast<int>(client.right) - FixedWidth());
-    m_scrollX = std::max(0, std::min(m_scrollX, scrollWidth - view));
-    si.nMax = std::max(0, scrollWidth - 1);
+    si.nMax = std::max(0, TotalWidth() - FixedWidth() - 1);
     si.nPage = static_cast<UINT>(view);
     si.nPos = m_scrollX;
     ::SetScrollInfo(m_hWnd, SB_HORZ, &si, TRUE);
@@ -272,27 +294,33 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
         fg = cell.fgColor != CLR_DEFAULT ? cell.fgColor : ::GetSysColor(COLOR_WINDOWTEXT);
     }
     HDC hdc = dc->GetSafeHdc();
-    dc->FillSolidRect(&rect, bk);
-    if (fixed) {
-        RECT edge = rect;
-        ::DrawEdge(hdc, &edge, BDR_RAISEDINNER, BF_RECT);
-    } else {
-        // Grid lines at the right and bottom edges.
-        dc->FillSolidRect(rect.right - 1, rect.top, 1, rect.bottom - rect.top, kGridLine);
-        dc->FillSolidRect(rect.left, rect.bottom - 1, rect.right - rect.left, 1, kGridLine);
+    // The grid lines (right and bottom edge of every scrolling cell) are drawn
+    // once per row and column by OnPaint; a cell paints its inside.
+    RECT inside = rect;
+    if (!fixed) {
+        inside.right -= 1;
+        inside.bottom -= 1;
     }
-    if (!cell.text.IsEmpty()) {
-        RECT textRect = { rect.left + 3, rect.top + 1, rect.right - 3, rect.bottom - 1 };
-        std::wstring wide = cell.text.ToWide();
-        ::SetTextColor(hdc, fg);
-        ::SetBkMode(hdc, TRANSPARENT);
-        int length = static_cast<int>(wide.size());
-        if ((cell.format & (DT_SINGLELINE | DT_CENTER | DT_RIGHT)) == DT_SINGLELINE) {
-            // The common cell, left-aligned on one line: drawn clipped, which
-            // is much cheaper than laying the text out.
-            int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - m_textHeight) / 2 : textRect.top;
-            ::ExtTextOutW(hdc, textRect.left, y, ETO_CLIPPED, &textRect, wide.c_str(), length, NULL);
-        } else {
+    RECT textRect = { rect.left + 3, rect.top + 1, rect.right - 3, rect.bottom - 1 };
+    bool oneLine = (cell.format & (DT_SINGLELINE | DT_CENTER | DT_RIGHT)) == DT_SINGLELINE;
+    std::wstring wide = cell.text.ToWide();
+    int length = static_cast<int>(wide.size());
+    ::SetTextColor(hdc, fg);
+    if (!fixed && oneLine) {
+        // The common cell, left-aligned on one line: background and text in
+        // one clipped call, much cheaper than laying the text out.
+        int y = (cell.format & DT_VCENTER) ? (textRect.top + textRect.bottom - m_textHeight) / 2 : textRect.top;
+        ::SetBkColor(hdc, bk);
+        ::IntersectRect(&textRect, &textRect, &inside);
+        ::ExtTextOutW(hdc, textRect.left, y, ETO_OPAQUE | ETO_CLIPPED, &inside, wide.c_str(), length, NULL);
+    } else {
+        dc->FillSolidRect(&inside, bk);
+        if (fixed) {
+            RECT edge = rect;
+            ::DrawEdge(hdc, &edge, BDR_RAISEDINNER, BF_RECT);
+        }
+        if (length > 0) {
+            ::SetBkMode(hdc, TRANSPARENT);
             ::DrawTextW(hdc, wide.c_str(), length, &textRect, cell.format | DT_NOPREFIX | DT_END_ELLIPSIS);
         }
     }
@@ -308,6 +336,9 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
 
 void CGridCtrl::OnPaint()
 {
+    if (m_scrollBarsPending)
+        ApplyScrollBars();
+    m_repaintPending = FALSE;
     CPaintDC paint(this);
     RECT client;
     ::GetClientRect(m_hWnd, &client);
@@ -359,6 +390,21 @@ void CGridCtrl::OnPaint()
     ::SelectClipRgn(memory, clip);
     ::DeleteObject(clip);
     drawRows(true);
+    // The grid lines of the scrolling cells: one per row and one per column.
+    int right = std::min(static_cast<int>(client.right), ColumnLeft(cols));
+    int bottom = fixedHeight;
+    for (int r = m_fixedRows + m_scrollRow; r <= lastShown && bottom < client.bottom; ++r) {
+        bottom += m_rowHeight;
+        dc->FillSolidRect(fixedWidth, bottom - 1, right - fixedWidth, 1, kGridLine);
+    }
+    bottom = std::min(bottom, static_cast<int>(client.bottom));
+    for (int c = m_fixedCols; c < cols; ++c) {
+        int x = ColumnLeft(c) + m_colWidths[c] - 1;
+        if (x >= client.right)
+            break;
+        if (x >= fixedWidth && m_colWidths[c] > 0)
+            dc->FillSolidRect(x, fixedHeight, 1, bottom - fixedHeight, kGridLine);
+    }
     ::SelectClipRgn(memory, NULL);
     drawRows(false);
 

@@ -1,6 +1,9 @@
 // The resizable bar of the docking-bar kit.
 #include "CSizingControlBarG.h"
 #include "CDC.h"
+#include "CDockBar.h"
+#include "CFrameWnd.h"
+#include "CPen.h"
 #include "CWindowDC.h"
 
 #include <algorithm>
@@ -9,9 +12,9 @@ namespace {
 const int kMinSize = 32;
 }
 
-IMPLEMENT_DYNAMIC(CSizingControlBarG, CWnd)
+IMPLEMENT_DYNAMIC(CSizingControlBarG, CControlBar)
 
-BEGIN_MESSAGE_MAP(CSizingControlBarG, CWnd)
+BEGIN_MESSAGE_MAP(CSizingControlBarG, CControlBar)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
@@ -19,6 +22,7 @@ BEGIN_MESSAGE_MAP(CSizingControlBarG, CWnd)
     ON_WM_NCPAINT()
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCLBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_CAPTURECHANGED()
@@ -52,8 +56,75 @@ BOOL CSizingControlBarG::Create(const char* title, CWnd* parent, UINT id, DWORD 
     m_dwSCBStyle = (m_dwSCBStyle & ~static_cast<DWORD>(SCBS_EDGEALL)) | EdgeOfSide(m_side);
     CSize size = GetSideSize(m_side);
     LPCWSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-    style |= WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    return CreateEx(0, cls, title, style, CRect(0, 0, size.cx, size.cy), parent, id);
+    DWORD windowStyle = WindowStyleOf(style) | WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    m_dwStyle = BarStyleOf(style);
+    if (!CreateEx(0, cls, title, windowStyle, CRect(0, 0, size.cx, size.cy), parent, id))
+        return FALSE;
+    InitBar(parent, style);
+    return TRUE;
+}
+
+CSize CSizingControlBarG::CalcFixedLayout(BOOL, BOOL)
+{
+    return GetSideSize(m_side);
+}
+
+void CSizingControlBarG::OnBarStyleChange(DWORD, DWORD newStyle)
+{
+    // Docking and floating move the bar to the side of its new style.
+    if (newStyle & CBRS_FLOATING)
+        SetDockSide(SCB_SIDE_FLOATING);
+    else if (newStyle & CBRS_ALIGN_LEFT)
+        SetDockSide(SCB_SIDE_LEFT);
+    else if (newStyle & CBRS_ALIGN_RIGHT)
+        SetDockSide(SCB_SIDE_RIGHT);
+    else if (newStyle & CBRS_ALIGN_TOP)
+        SetDockSide(SCB_SIDE_TOP);
+    else if (newStyle & CBRS_ALIGN_BOTTOM)
+        SetDockSide(SCB_SIDE_BOTTOM);
+}
+
+BOOL CSizingControlBarG::HasCaption() const
+{
+    return m_pDockBar != nullptr && !m_pDockBar->m_bFloating && m_side != SCB_SIDE_FLOATING;
+}
+
+CRect CSizingControlBarG::EdgeInsets() const
+{
+    CRect insets(0, 0, 0, 0);
+    if (m_dwSCBStyle & SCBS_EDGELEFT) insets.left = kEdge;
+    if (m_dwSCBStyle & SCBS_EDGERIGHT) insets.right = kEdge;
+    if (m_dwSCBStyle & SCBS_EDGETOP) insets.top = kEdge;
+    if (m_dwSCBStyle & SCBS_EDGEBOTTOM) insets.bottom = kEdge;
+    return insets;
+}
+
+CRect CSizingControlBarG::GetCaptionRect() const
+{
+    if (!HasCaption() || m_hWnd == NULL)
+        return CRect(0, 0, 0, 0);
+    CRect window;
+    GetWindowRect(&window);
+    window.OffsetRect(-window.left, -window.top);
+    CRect insets = EdgeInsets();
+    CRect inside(insets.left, insets.top, window.right - insets.right, window.bottom - insets.bottom);
+    // Standing bars carry the caption at the top, lying ones at the left.
+    if (m_side == SCB_SIDE_TOP || m_side == SCB_SIDE_BOTTOM)
+        inside.right = inside.left + kCaption;
+    else
+        inside.bottom = inside.top + kCaption;
+    return inside;
+}
+
+CRect CSizingControlBarG::GetCloseButtonRect() const
+{
+    CRect caption = GetCaptionRect();
+    if (caption.IsRectEmpty())
+        return caption;
+    const int size = kCaption - 6;
+    if (m_side == SCB_SIDE_TOP || m_side == SCB_SIDE_BOTTOM)
+        return CRect(caption.left + 3, caption.top + 3, caption.left + 3 + size, caption.top + 3 + size);
+    return CRect(caption.right - 3 - size, caption.top + 3, caption.right - 3, caption.top + 3 + size);
 }
 
 int CSizingControlBarG::OnCreate(LPCREATESTRUCT cs)
@@ -126,6 +197,9 @@ void CSizingControlBarG::SizeChild()
 void CSizingControlBarG::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
+    // Floating, the floating frame's sizing border sizes the bar.
+    if (m_side == SCB_SIDE_FLOATING && type != SIZE_MINIMIZED && cx > 0 && cy > 0 && !HasCaption())
+        m_szFloat = CSize(std::max(cx, kMinSize), std::max(cy, kMinSize));
     if (m_dwSCBStyle & SCBS_SIZECHILD)
         SizeChild();
 }
@@ -145,15 +219,57 @@ void CSizingControlBarG::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params)
     if (m_dwSCBStyle & SCBS_EDGERIGHT) r.right -= kEdge;
     if (m_dwSCBStyle & SCBS_EDGETOP) r.top += kEdge;
     if (m_dwSCBStyle & SCBS_EDGEBOTTOM) r.bottom -= kEdge;
+    if (HasCaption()) {
+        if (m_side == SCB_SIDE_TOP || m_side == SCB_SIDE_BOTTOM)
+            r.left += kCaption;
+        else
+            r.top += kCaption;
+    }
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
 }
 
 void CSizingControlBarG::OnNcPaint()
 {
-    if (!(m_dwSCBStyle & SCBS_EDGEALL))
+    if (!(m_dwSCBStyle & SCBS_EDGEALL) && !HasCaption())
         return;
     CWindowDC dc(this);
+    CRect caption = GetCaptionRect();
+    if (!caption.IsRectEmpty()) {
+        // The caption: a grip line, the title, the close button.
+        dc.FillSolidRect(&caption, ::GetSysColor(COLOR_BTNFACE));
+        CRect button = GetCloseButtonRect();
+        // A cross of two strokes (no symbol font needed).
+        CPen pen;
+        pen.CreatePen(PS_SOLID, 2, ::GetSysColor(COLOR_BTNTEXT));
+        CPen* oldPen = dc.SelectObject(&pen);
+        dc.MoveTo(button.left + 2, button.top + 2);
+        dc.LineTo(button.right - 3, button.bottom - 3);
+        dc.MoveTo(button.right - 3, button.top + 2);
+        dc.LineTo(button.left + 2, button.bottom - 3);
+        dc.SelectObject(oldPen);
+        CString title;
+        GetWindowText(title);
+        if (m_side == SCB_SIDE_TOP || m_side == SCB_SIDE_BOTTOM) {
+            CRect grip(caption.left + 6, button.bottom + 4, caption.left + 9, caption.bottom - 4);
+            dc.DrawEdge(&grip, BDR_RAISEDINNER, BF_RECT);
+        } else {
+            HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+            CRect text(caption.left + 4, caption.top, button.left - 4, caption.bottom);
+            dc.DrawText(title, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+            CSize extent = dc.GetTextExtent(title);
+            ::SelectObject(dc.GetSafeHdc(), old);
+            int x = text.left + extent.cx + 6;
+            if (x + 4 < text.right) {
+                CRect grip(x, caption.top + caption.Height() / 2 - 2, text.right, caption.top + caption.Height() / 2 + 1);
+                dc.DrawEdge(&grip, BDR_RAISEDINNER, BF_RECT);
+            }
+        }
+    }
+    if (!(m_dwSCBStyle & SCBS_EDGEALL))
+        return;
     CRect window;
     GetWindowRect(&window);
     window.OffsetRect(-window.left, -window.top);
@@ -185,11 +301,24 @@ LRESULT CSizingControlBarG::OnNcHitTest(CPoint point)
     if ((m_dwSCBStyle & SCBS_EDGERIGHT) && point.x >= window.right - kEdge) return HTRIGHT;
     if ((m_dwSCBStyle & SCBS_EDGETOP) && point.y < window.top + kEdge) return HTTOP;
     if ((m_dwSCBStyle & SCBS_EDGEBOTTOM) && point.y >= window.bottom - kEdge) return HTBOTTOM;
+    CPoint inWindow(point.x - window.left, point.y - window.top);
+    if (GetCloseButtonRect().PtInRect(inWindow)) return HTCLOSE;
+    if (GetCaptionRect().PtInRect(inWindow)) return HTCAPTION;
     return HTCLIENT;
 }
 
 void CSizingControlBarG::OnNcLButtonDown(UINT hitTest, CPoint point)
 {
+    if (hitTest == HTCLOSE && m_pDockSite != nullptr) {
+        m_pDockSite->ShowControlBar(this, FALSE, FALSE);
+        return;
+    }
+    if (hitTest == HTCAPTION) {
+        // The caption of a child window must not start the system's move.
+        if (m_dwDockStyle != 0)
+            CDockState::DragBar(this, point);
+        return;
+    }
     if (hitTest != HTLEFT && hitTest != HTRIGHT && hitTest != HTTOP && hitTest != HTBOTTOM) {
         CWnd::OnNcLButtonDown(hitTest, point);
         return;
@@ -203,6 +332,16 @@ void CSizingControlBarG::OnNcLButtonDown(UINT hitTest, CPoint point)
     if (parent != NULL)
         ::MapWindowPoints(NULL, parent, reinterpret_cast<POINT*>(&m_dragRect), 2);
     SetCapture();
+}
+
+void CSizingControlBarG::OnNcLButtonDblClk(UINT hitTest, CPoint point)
+{
+    if (hitTest == HTCAPTION) {
+        if (m_dwDockStyle != 0)
+            CDockState::ToggleDocking(this);
+        return;
+    }
+    CWnd::OnNcLButtonDblClk(hitTest, point);
 }
 
 void CSizingControlBarG::OnMouseMove(UINT flags, CPoint point)
@@ -235,7 +374,11 @@ void CSizingControlBarG::OnMouseMove(UINT flags, CPoint point)
     case SCB_SIDE_BOTTOM: m_szHorz = size; break;
     default: m_szFloat = size; break;
     }
-    MoveWindow(&rect, TRUE);
+    // Docked, the frame places the bar at its new size.
+    if (HasCaption() && m_pDockSite != nullptr)
+        m_pDockSite->RecalcLayout();
+    else
+        MoveWindow(&rect, TRUE);
 }
 
 void CSizingControlBarG::OnLButtonUp(UINT flags, CPoint point)

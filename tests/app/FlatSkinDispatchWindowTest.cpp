@@ -51,11 +51,6 @@ const Kind kKinds[] = {
     {L"Static", SS_LEFT, 0, nullptr},
 };
 
-const wchar_t* NameOf(const std::type_info* type)
-{
-    return type == nullptr ? L"none" : L"a painter";
-}
-
 class FlatSkinDispatchWindowTest : public FlatSkinFixture {
 protected:
     void SetUp() override
@@ -95,7 +90,7 @@ TEST_F(FlatSkinDispatchWindowTest, EveryControlKindGetsThePainterOfItsClassAndSt
         else
             EXPECT_TRUE(painter != nullptr && typeid(*painter) == *kind.painter)
                 << CString::FromWide(kind.className) << " style " << std::hex << kind.style << " wants "
-                << CString::FromWide(NameOf(kind.painter)) << " of " << kind.painter->name();
+                << kind.painter->name();
     }
     EXPECT_NE(Skin().m_timerId, 0u);
 }

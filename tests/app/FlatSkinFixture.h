@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -27,12 +29,13 @@ protected:
         // program's window takes the focus or the mouse from them.
         CPropertyTreeHost::UsePrivateDesktop();
         ::InitCommonControls();
-        ParkMouse();
         CFlatSkin::GetInstance()->Install((DWORD)-1, 1);
     }
 
     void TearDown() override
     {
+        // The display's pointer is shared with the tests that come after.
+        ParkMouse();
         for (HWND dialog : m_dialogs)
             if (::IsWindow(dialog))
                 ::DestroyWindow(dialog);
@@ -60,6 +63,9 @@ protected:
         m_dialogs.push_back(dialog);
         ::SetWindowPos(dialog, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         ::SetActiveWindow(dialog);
+        // The mouse moves only once this desktop has a window: until then it
+        // stays wherever an earlier test left the display's pointer.
+        ParkMouse();
         Settle();
         return dialog;
     }
@@ -87,8 +93,37 @@ protected:
                        dy >= 0 ? rect.top + dy : (rect.top + rect.bottom) / 2);
         Settle();
     }
-    // The mouse where no test window is.
-    static void ParkMouse() { ::SetCursorPos(1200, 1000); }
+    // The mouse where no test window is (inside the desktop, which may be
+    // smaller than the screen).
+    static void ParkMouse()
+    {
+        ::SetCursorPos(::GetSystemMetrics(SM_CXVIRTUALSCREEN) - 10, ::GetSystemMetrics(SM_CYVIRTUALSCREEN) - 10);
+    }
+    // What decides how a painter draws, for failure messages.
+    static std::string StateOf(HWND control)
+    {
+        CFlatSkinPainter* painter = PainterOf(control);
+        POINT cursor = {};
+        ::GetCursorPos(&cursor);
+        char text[160];
+        std::snprintf(text, sizeof(text), "state %d, before %d, focus %s, hot %s, cursor %ld,%ld",
+                      painter ? painter->m_state : -1, painter ? painter->m_prevState : -1,
+                      ::GetFocus() == control ? "here" : "elsewhere",
+                      CFlatSkin::GetHotWindow() == control ? "here" : "elsewhere", cursor.x, cursor.y);
+        return text;
+    }
+
+    // Repaints a control as the system does (its own painting, then the
+    // skin's) with neither the mouse over it nor the focus in it: while a
+    // control stays lit the skin leaves the control's own repainting alone.
+    static void Refresh(HWND control)
+    {
+        ParkMouse();
+        ::SetFocus(NULL);
+        Settle();
+        ::RedrawWindow(control, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+    }
 
     static COLORREF Pixel(HWND hWnd, int x, int y)
     {

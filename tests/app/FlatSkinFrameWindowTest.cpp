@@ -61,6 +61,7 @@ TEST_F(FlatSkinFrameWindowTest, EditFrameByStateAndHeight)
         HWND edit = Make(L"Edit", ES_AUTOHSCROLL | c.style, WS_EX_CLIENTEDGE, 5, y, 120, c.height, L"文字");
         y += c.height + 4;
         ASSERT_TRUE(Has<CFlatEditPainter>(edit)) << c.what;
+        Refresh(edit);
         if (c.focus) {
             ::SetFocus(edit);
             Pump();
@@ -68,7 +69,7 @@ TEST_F(FlatSkinFrameWindowTest, EditFrameByStateAndHeight)
         SIZE size = SizeOf(edit);
         EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(edit, 0, 0)) << c.what;
         EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(edit, size.cx - 1, size.cy - 1)) << c.what;
-        EXPECT_COLOUR(Sys(c.inner), Pixel(edit, 1, 1)) << c.what;
+        EXPECT_COLOUR(Sys(c.inner), Pixel(edit, 1, 1)) << c.what << ": " << StateOf(edit);
         EXPECT_COLOUR(Sys(c.innerBottomRight), Pixel(edit, size.cx - 2, size.cy - 2)) << c.what;
     }
 }
@@ -80,12 +81,13 @@ TEST_F(FlatSkinFrameWindowTest, LosingTheFocusRedrawsTheNormalFrame)
     Pump();
     EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(edit, 1, 1));
     FocusElsewhere();
-    EXPECT_COLOUR(Sys(COLOR_3DLIGHT), Pixel(edit, 1, 1));
+    EXPECT_COLOUR(Sys(COLOR_3DLIGHT), Pixel(edit, 1, 1)) << StateOf(edit);
 }
 
 TEST_F(FlatSkinFrameWindowTest, ABorderedEditKeepsItsBorderAndFramesInsideIt)
 {
     HWND edit = Make(L"Edit", ES_AUTOHSCROLL | WS_BORDER, WS_EX_CLIENTEDGE, 5, 5, 120, 40);
+    Refresh(edit);
     RECT window;
     POINT client = {0, 0};
     ::GetWindowRect(edit, &window);
@@ -102,6 +104,7 @@ TEST_F(FlatSkinFrameWindowTest, PushButtonsDefaultAndNormal)
     HWND normal = Make(L"Button", BS_PUSHBUTTON, 0, 5, 5, 80, 24, L"普通");
     HWND byDefault = Make(L"Button", BS_DEFPUSHBUTTON, 0, 100, 5, 80, 24, L"默认");
     ASSERT_TRUE(Has<CFlatButtonPainter>(normal));
+    Refresh(m_dialog);
     SIZE n = SizeOf(normal), d = SizeOf(byDefault);
     EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(normal, 0, 0));
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(normal, n.cx - 1, n.cy - 1));
@@ -130,11 +133,11 @@ TEST_F(FlatSkinFrameWindowTest, CheckBoxBoxByStateAndAlignment)
     HWND right = Make(L"Button", BS_AUTOCHECKBOX | BS_LEFTTEXT, 0, 5, 80, 120, 20, L"右边");
     HWND top = Make(L"Button", BS_AUTOCHECKBOX | BS_TOP, 0, 5, 105, 120, 30, L"上边");
     ::SendMessageW(mixed, BM_SETCHECK, BST_INDETERMINATE, 0);
-    Pump();
+    Refresh(m_dialog);
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(plain, 0, 3));
     EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(plain, 12, 15));
     EXPECT_COLOUR(Sys(COLOR_WINDOW), Pixel(plain, 1, 4));
-    EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(mixed, 1, 4));
+    EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(mixed, 1, 4)) << StateOf(mixed);
     EXPECT_COLOUR(Sys(COLOR_BTNFACE), Pixel(off, 1, 4));
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(right, 120 - 13, 3));
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(top, 0, 1));
@@ -157,7 +160,7 @@ TEST_F(FlatSkinFrameWindowTest, ARadioButtonKeepsItsDotAndRedrawsItsRing)
     ASSERT_TRUE(Has<CFlatRadioPainter>(radio));
     ::SendMessageW(bare, BM_SETCHECK, BST_CHECKED, 0);
     ::SendMessageW(radio, BM_SETCHECK, BST_CHECKED, 0);
-    Settle();
+    Refresh(m_dialog);
     // The ring's origin is (1, 4) in a 20-pixel-high button.
     const int x = 1, y = 4;
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(radio, x + 0, y + 5));
@@ -178,8 +181,7 @@ TEST_F(FlatSkinFrameWindowTest, AListBoxWithBothBarsGetsTwoFlatBarsThatMeetWitho
     for (int i = 0; i < 40; ++i)
         ::SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)L"一行很长很长很长很长的文字");
     ::SendMessageW(list, LB_SETHORIZONTALEXTENT, 600, 0);
-    ::RedrawWindow(list, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    Settle();
+    Refresh(list);
     SIZE size = SizeOf(list);
     const int R = size.cx, B = size.cy;
     const int e = ::GetSystemMetrics(SM_CXEDGE), s = ::GetSystemMetrics(SM_CXHSCROLL);
@@ -199,7 +201,7 @@ TEST_F(FlatSkinFrameWindowTest, AScrollBarWhoseRangeEqualsItsPageDrawsItsThumbOv
     ASSERT_TRUE(Has<CFlatScrollBarPainter>(bar));
     SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 9, 10, 0, 0};
     ::SendMessageW(bar, SBM_SETSCROLLINFO, TRUE, (LPARAM)&info);
-    Settle();
+    Refresh(bar);
     SIZE size = SizeOf(bar);
     const int a = ::GetSystemMetrics(SM_CXHSCROLL), track = size.cy - 2 * a;
     // The thumb box runs from a to a + track - 1 (exclusive): its corners.
@@ -233,8 +235,7 @@ TEST_F(FlatSkinFrameWindowTest, AnEditWithARightAlignedUpDownShowsOneFrameAround
     HWND edit = Make(L"Edit", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 5, 5, 100, 24, L"12");
     HWND spin = ::CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT |
                                   UDS_AUTOBUDDY, 0, 0, 0, 0, m_dialog, NULL, NULL, NULL);
-    ::RedrawWindow(m_dialog, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Settle();
+    Refresh(m_dialog);
     ASSERT_TRUE(Has<CFlatSpinPainter>(spin));
     ASSERT_EQ((HWND)::SendMessageW(spin, UDM_GETBUDDY, 0, 0), edit);
     SIZE up = SizeOf(spin);
@@ -260,6 +261,7 @@ TEST_F(FlatSkinFrameWindowTest, AComboBoxsDropButtonIsFlatUntilLit)
     HWND combo = Make(L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, 0, 5, 5, 150, 200);
     HWND off = Make(L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_DISABLED, 0, 5, 40, 150, 200);
     ASSERT_TRUE(Has<CFlatComboPainter>(combo));
+    Refresh(m_dialog);
     SIZE size = SizeOf(combo);
     const int s = ::GetSystemMetrics(SM_CXHSCROLL);
     // The box: the frame rectangle less 2, its left edge SM_CXHSCROLL from the right.

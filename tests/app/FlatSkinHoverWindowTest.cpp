@@ -28,6 +28,7 @@ TEST_F(FlatSkinHoverWindowTest, TheLightMovesFromControlToControlAndGoesWithTheM
 {
     HWND dialog = OpenTwoEdits();
     HWND first = ::GetDlgItem(dialog, 100), second = ::GetDlgItem(dialog, 101);
+    Refresh(first);
     EXPECT_COLOUR(Sys(COLOR_3DLIGHT), Pixel(first, 1, 1));
 
     MoveMouseTo(first);

@@ -6,6 +6,7 @@
 // in a virtual desktop, screenshot and all.
 #include "AfxMessageBox.h"
 #include "CCmdUI.h"
+#include "CFileDialog.h"
 #include "CMainFrame.h"
 #include "CShellOpen.h"
 #include "CTextItem.h"
@@ -17,6 +18,7 @@
 #include "VellaryIds.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <cstring>
@@ -352,30 +354,6 @@ TEST_F(ShellWindowTest, AcceleratorsCarryTheKeys)
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(ShellWindowTest, BarTogglesShowAndHideAtOnceWithTheirCheckMarks)
-{
-    ASSERT_TRUE(Start({}));
-    CMainFrame* frame = Frame();
-    HMENU view = ::GetSubMenu(::GetMenu(frame->m_hWnd), 4);
-    auto checked = [&](UINT id) {
-        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)view, 4);
-        return (::GetMenuState(view, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
-    };
-    EXPECT_TRUE(checked(ID_VIEW_PROPERTYBAR));
-    frame->SendMessage(WM_COMMAND, ID_VIEW_PROPERTYBAR);
-    EXPECT_FALSE(frame->m_wndPropertyBar.IsWindowVisible());
-    EXPECT_FALSE(checked(ID_VIEW_PROPERTYBAR));
-    // The view takes the whole width again.
-    CRect client, pane;
-    frame->GetClientRect(&client);
-    frame->GetActiveView()->GetWindowRect(&pane);
-    frame->ScreenToClient(&pane);
-    EXPECT_EQ(pane.right, client.right);
-    frame->SendMessage(WM_COMMAND, ID_VIEW_PROPERTYBAR);
-    EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
-    EXPECT_TRUE(checked(ID_VIEW_PROPERTYBAR));
-}
-
 struct ShellRequest {
     HWND parent;
     CString file;
@@ -421,6 +399,338 @@ TEST_F(ShellWindowTest, StatusPromptsComeFromTheStringTable)
     EXPECT_STREQ(prompt, "显示程序信息，版本号和版权");
     Frame()->GetMessageString(ID_TOOLS_PLUGINS, prompt);
     EXPECT_STREQ(prompt, "");
+}
+
+// The File Open dialog as the command makes it, answered with a file.
+struct OpenAnswer {
+    CString path;
+    std::wstring filter;
+    std::wstring defaultExtension;
+    DWORD flags = 0;
+    bool asked = false;
+};
+INT_PTR AnswerOpen(CCommonDialog& dialog, void* context)
+{
+    OpenAnswer* answer = static_cast<OpenAnswer*>(context);
+    CFileDialog& file = static_cast<CFileDialog&>(dialog);
+    answer->asked = true;
+    answer->filter.clear();
+    const wchar_t* filter = file.m_ofn.lpstrFilter;
+    while (filter && *filter) {
+        answer->filter += filter;
+        answer->filter += L"|";
+        filter += wcslen(filter) + 1;
+    }
+    answer->defaultExtension = file.m_ofn.lpstrDefExt ? file.m_ofn.lpstrDefExt : L"";
+    answer->flags = file.m_ofn.Flags;
+    if (answer->path.IsEmpty()) return IDCANCEL;
+    file.SetResultPath(answer->path);
+    return IDOK;
+}
+
+TEST_F(ShellWindowTest, FileOpenOffersBothLabelTypesAndOpensTheChoice)
+{
+    CString path = WriteLabel(folder.File("打开.vly"));
+    ASSERT_TRUE(Start({}));
+    OpenAnswer answer;
+    AfxSetCommonDialogHook(&AnswerOpen, &answer);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);     // cancelled: nothing happens
+    EXPECT_TRUE(answer.asked);
+    EXPECT_TRUE(Frame()->GetActiveDocument()->GetPathName().IsEmpty());
+    answer.path = path;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    AfxSetCommonDialogHook(nullptr);
+    EXPECT_EQ(answer.filter, L"Vellary 文件(*.vly)|*.vly|Vellary 打包文件(*.vlp)|*.vlp|");
+    EXPECT_EQ(answer.defaultExtension, L"vlp");
+    EXPECT_EQ(answer.flags & OFN_HIDEREADONLY, 0u);     // the read-only box is shown
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), path);
+}
+
+int g_saveAnswer = IDCANCEL;
+int AnswerSavePrompt(const CString& text, UINT)
+{
+    g_boxes.push_back((const char*)text);
+    return g_saveAnswer;
+}
+
+TEST_F(ShellWindowTest, FileNewAsksToSaveAModifiedLabel)
+{
+    ASSERT_TRUE(Start({}));
+    CVellaryDoc* doc = dynamic_cast<CVellaryDoc*>(Frame()->GetActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    doc->AddItem(new CTextItem);
+    doc->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(doc->m_items.GetCount(), 1);          // kept
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "是否保存对 无标题 的更改?");
+    g_saveAnswer = IDNO;
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(Frame()->GetActiveDocument(), doc);   // the one document, made new
+    EXPECT_EQ(doc->m_items.GetCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+HGLOBAL g_chosenNames = NULL;
+INT_PTR ChoosePrinter(PRINTDLG* pd)
+{
+    EXPECT_NE(pd->Flags & PD_PRINTSETUP, 0u);
+    g_chosenNames = ::GlobalAlloc(GHND, sizeof(DEVNAMES) + 64);
+    pd->hDevNames = g_chosenNames;
+    return IDOK;
+}
+INT_PTR CancelPrinter(PRINTDLG*) { return IDCANCEL; }
+
+TEST_F(ShellWindowTest, PrintSetupOfTheMenuLeavesTheViewAndThePrintViewsRefreshesIt)
+{
+    ASSERT_TRUE(Start({}));
+    // The design view's initial update takes the zoom from the document.
+    g_zoomFactor = 2.0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&ChoosePrinter);
+    Frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(app.m_hDevNames, g_chosenNames);
+    EXPECT_EQ(g_zoomFactor, 2.0);
+    AfxSetPrintDlgHook(&CancelPrinter);
+    app.DoPrintSetup();
+    AfxSetPrintDlgHook(previous);
+    EXPECT_EQ(g_zoomFactor, 1.0);
+}
+
+// A drop of files from the shell, as the system hands it to the window.
+HDROP DropOf(const std::vector<CString>& files)
+{
+    std::wstring names;
+    for (const CString& file : files) {
+        names += file.ToWide();
+        names += L'\0';
+    }
+    names += L'\0';
+    HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+    DROPFILES* drop = static_cast<DROPFILES*>(::GlobalLock(block));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+    ::GlobalUnlock(block);
+    return static_cast<HDROP>(block);
+}
+
+TEST_F(ShellWindowTest, TheFirstDroppedFileBecomesTheDocument)
+{
+    CString first = WriteLabel(folder.File("拖放一.vly"));
+    CString second = WriteLabel(folder.File("拖放二.vly"));
+    ASSERT_TRUE(Start({}));
+    EXPECT_NE(::GetWindowLongW(Frame()->m_hWnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+    Frame()->SendMessage(WM_DROPFILES, (WPARAM)DropOf({first, second}));
+    EXPECT_STREQ(Frame()->GetActiveDocument()->GetPathName(), first);
+}
+
+// The bars of the main window as start-up leaves them (read in the
+// program's own process: their messages carry pointers).
+TEST_F(ShellWindowTest, StartUpShowsTheDesignViewsBars)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    CRect client;
+    frame->GetClientRect(&client);
+    auto rectOf = [&](CWnd& bar) {
+        CRect r;
+        bar.GetWindowRect(&r);
+        frame->ScreenToClient(&r);
+        return r;
+    };
+
+    // The main tool bar and the view bar in the rebar's two bands.
+    ASSERT_EQ(frame->m_wndReBar.GetBandCount(), 2);
+    EXPECT_EQ(frame->m_wndReBar.GetBandChild(0), frame->m_wndToolBar.m_hWnd);
+    EXPECT_EQ(frame->m_wndReBar.GetBandChild(1), frame->m_wndViewBar.m_hWnd);
+    for (int band = 0; band < 2; ++band)
+        EXPECT_EQ(frame->m_wndReBar.GetBandStyle(band) & (RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP),
+                  (UINT)(RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP));
+    std::vector<UINT> mainButtons;
+    for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) mainButtons.push_back(frame->m_wndToolBar.GetItemID(i));
+    EXPECT_EQ(mainButtons, (std::vector<UINT>{57600, 57601, 57603, 0, 57607, 0, 57664}));
+    EXPECT_EQ(frame->m_wndViewBar.IsDlgButtonChecked(IDC_DESIGN_VIEW), (UINT)BST_CHECKED);
+    EXPECT_EQ(frame->m_wndViewBar.IsDlgButtonChecked(IDC_DATA_VIEW), (UINT)BST_UNCHECKED);
+
+    // Controls at the left, layout at the bottom, data tools hidden.
+    EXPECT_TRUE(frame->m_wndControlBar.IsWindowVisible());
+    EXPECT_TRUE(frame->m_wndLayoutBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
+    EXPECT_EQ(rectOf(frame->m_wndControlBar).left, 0);
+    EXPECT_GT(rectOf(frame->m_wndLayoutBar).top, client.Height() / 2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(frame->m_wndControlBar.GetButtonStyle(i) & TBBS_CHECKGROUP, (UINT)TBBS_CHECKGROUP) << i;
+    CString caption;
+    frame->m_wndLayoutBar.GetWindowText(caption);
+    EXPECT_STREQ(caption, "布局");
+    frame->m_wndControlBar.GetWindowText(caption);
+    EXPECT_STREQ(caption, "控件");
+    frame->m_wndDataBar.GetWindowText(caption);
+    EXPECT_STREQ(caption, "数据工具");
+
+    // The property bar docked at the right, all the client area's height
+    // between the rebar and the bottom bars.
+    CRect property = rectOf(frame->m_wndPropertyBar);
+    EXPECT_EQ(property.right, client.right);
+    EXPECT_EQ(property.Width(), 300);
+    EXPECT_EQ(frame->m_wndPropertyBar.GetDockSide(), (UINT)SCB_SIDE_RIGHT);
+    EXPECT_FALSE(frame->m_wndPropertyBar.IsFloating());
+    CRect view = rectOf(*frame->GetActiveView());
+    EXPECT_LE(view.right, property.left);
+    EXPECT_GE(view.left, rectOf(frame->m_wndControlBar).right);
+
+    // The status bar's four panes and the idle text.
+    ASSERT_EQ(frame->m_wndStatusBar.GetCount(), 4);
+    EXPECT_EQ(frame->m_wndStatusBar.GetItemID(1), (UINT)ID_INDICATOR_POS);
+    EXPECT_EQ(frame->m_wndStatusBar.GetItemID(2), (UINT)ID_INDICATOR_CAPS);
+    EXPECT_EQ(frame->m_wndStatusBar.GetItemID(3), (UINT)ID_INDICATOR_NUM);
+    EXPECT_STREQ(frame->m_wndStatusBar.GetPaneText(0), "就绪");
+    frame->SetStatusText(1, "12, 34");
+    EXPECT_STREQ(frame->m_wndStatusBar.GetPaneText(1), "12, 34");
+}
+
+TEST_F(ShellWindowTest, EveryBarToggleShowsAndHidesWithItsCheckMark)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    HMENU view = ::GetSubMenu(::GetMenu(frame->m_hWnd), 4);
+    auto checked = [&](UINT id) {
+        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)view, 4);
+        return (::GetMenuState(view, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    struct Toggle {
+        UINT command;
+        CWnd* bar;
+    };
+    const Toggle toggles[] = {
+        {ID_VIEW_TOOLBAR, &frame->m_wndToolBar},       {ID_VIEW_CONTROLBAR, &frame->m_wndControlBar},
+        {ID_VIEW_LAYOUTBAR, &frame->m_wndLayoutBar},   {ID_VIEW_DATABAR, &frame->m_wndDataBar},
+        {ID_VIEW_STATUS_BAR, &frame->m_wndStatusBar},  {ID_VIEW_PROPERTYBAR, &frame->m_wndPropertyBar},
+    };
+    for (const Toggle& toggle : toggles) {
+        SCOPED_TRACE(toggle.command);
+        bool shown = toggle.bar->IsWindowVisible() != 0;
+        EXPECT_EQ(checked(toggle.command), shown);
+        frame->SendMessage(WM_COMMAND, toggle.command);
+        EXPECT_EQ(toggle.bar->IsWindowVisible() != 0, !shown);     // at once
+        EXPECT_EQ(checked(toggle.command), !shown);
+        frame->SendMessage(WM_COMMAND, toggle.command);
+        EXPECT_EQ(toggle.bar->IsWindowVisible() != 0, shown);
+    }
+}
+
+TEST_F(ShellWindowTest, EachViewGetsItsBars)
+{
+    ASSERT_TRUE(Start({}));
+    CMainFrame* frame = Frame();
+    struct Row {
+        int view;
+        bool controls, layout, data;
+    };
+    const Row rows[] = {
+        {IDC_PRINT_VIEW, false, false, false},
+        {IDC_DATA_VIEW, false, false, true},
+        {IDC_DESIGN_VIEW, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.view);
+        frame->m_nCurrentView = row.view;
+        frame->ShowBarsForView();
+        EXPECT_EQ(frame->m_wndControlBar.IsWindowVisible() != 0, row.controls);
+        EXPECT_EQ(frame->m_wndLayoutBar.IsWindowVisible() != 0, row.layout);
+        EXPECT_EQ(frame->m_wndDataBar.IsWindowVisible() != 0, row.data);
+        EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+        EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
+    }
+    // Any other value leaves the bars as they are.
+    frame->m_nCurrentView = 0;
+    frame->ShowBarsForView();
+    EXPECT_TRUE(frame->m_wndControlBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
+}
+
+int g_printDialogs = 0;
+INT_PTR CountPrintDialog(PRINTDLG* pd)
+{
+    if (!(pd->Flags & PD_PRINTSETUP)) ++g_printDialogs;
+    return IDCANCEL;
+}
+
+// Ctrl+P, pressed in the design view, is the active view's print command:
+// its print dialog comes up (and is cancelled here).
+TEST_F(ShellWindowTest, CtrlPIsThePrintCommandOfTheActiveView)
+{
+    ASSERT_TRUE(Start({}));
+    CView* view = Frame()->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    BYTE keys[256], saved[256];
+    ::GetKeyboardState(saved);
+    std::memcpy(keys, saved, sizeof(keys));
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    g_printDialogs = 0;
+    AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&CountPrintDialog);
+    MSG key = {view->m_hWnd, WM_KEYDOWN, 'P', 0x00190001, 0, {0, 0}};
+    BOOL taken = app.PreTranslateMessage(&key);
+    AfxSetPrintDlgHook(previous);
+    ::SetKeyboardState(saved);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(g_printDialogs, 1);
+}
+
+TEST_F(ShellWindowTest, ClosingTheWindowAsksToSaveAndEndsTheProgram)
+{
+    ASSERT_TRUE(Start({}));
+    HWND window = Frame()->m_hWnd;
+    Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    AfxSetMessageBoxHook(&AnswerSavePrompt);
+    g_saveAnswer = IDCANCEL;
+    ::SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(window));        // the user kept it
+    g_saveAnswer = IDNO;
+    ::SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(CViewHost::Get(), nullptr);
+    MSG quit;
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(g_boxes.size(), 2u);
+}
+
+// The caps-lock and num-lock panes ("大写", "数字") show while their key is
+// toggled on, updated at idle time.
+TEST_F(ShellWindowTest, KeyIndicatorsFollowTheKeyboard)
+{
+    ASSERT_TRUE(Start({}));
+    CStatusBar& status = Frame()->m_wndStatusBar;
+    EXPECT_STREQ(status.GetPaneText(2), "大写");
+    EXPECT_STREQ(status.GetPaneText(3), "数字");
+    auto shown = [&](int pane) { return (status.GetPaneStyle(pane) & SBPS_DISABLED) == 0; };
+    BYTE keys[256], saved[256];
+    ::GetKeyboardState(saved);
+    std::memcpy(keys, saved, sizeof(keys));
+    keys[VK_CAPITAL] = 0x01;    // toggled on
+    keys[VK_NUMLOCK] = 0x00;
+    ::SetKeyboardState(keys);
+    app.OnIdle(0);
+    bool caps = shown(2), num = shown(3);
+    keys[VK_CAPITAL] = 0x00;
+    keys[VK_NUMLOCK] = 0x01;
+    ::SetKeyboardState(keys);
+    app.OnIdle(0);
+    bool capsAfter = shown(2), numAfter = shown(3);
+    ::SetKeyboardState(saved);
+    EXPECT_TRUE(caps);
+    EXPECT_FALSE(num);
+    EXPECT_FALSE(capsAfter);
+    EXPECT_TRUE(numAfter);
 }
 
 // --- The real program ------------------------------------------------------------
@@ -521,33 +831,65 @@ std::vector<DWORD> ChildProcesses(DWORD parent, const wchar_t* exe)
     return children;
 }
 
+// The top-level windows on a desktop shown by their style (of one process, or of any).
+std::vector<HWND> DesktopWindows(const wchar_t* desktop, DWORD process)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search = {process, {}};
+    HDESK handle = ::OpenDesktopW(desktop, 0, FALSE, DESKTOP_ENUMERATE | DESKTOP_READOBJECTS);
+    if (!handle) return search.found;
+    ::EnumDesktopWindows(
+        handle,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hWnd, &owner);
+            // Wine answers IsWindowVisible for another desktop's windows with
+            // FALSE: the style tells.
+            bool visible = (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+            if (visible && (s->process == 0 || owner == s->process)) s->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::CloseDesktop(handle);
+    return search.found;
+}
+
 // The program as a user starts it, in a virtual desktop of its own; the
-// screenshot is for a person to look at.
+// screenshot is for a person to look at. The program is closed as a user
+// would, and the desktop is gone before the next test looks at the screen.
 TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
 {
     if (!screen_capture::Available()) GTEST_SKIP() << "no display";
+    const wchar_t* desktop = L"VellaryShell";
     HANDLE explorer = StartProcess("explorer.exe /desktop=VellaryShell,1280x1024 \"" + ProgramPath() + "\"");
     ASSERT_NE(explorer, nullptr);
-    std::vector<DWORD> programs;
+    DWORD program = 0;
+    std::vector<HWND> windows;
     DWORD start = ::GetTickCount();
-    while (programs.empty() && ::GetTickCount() - start < 30000) {
+    while (windows.empty() && ::GetTickCount() - start < 30000) {
         ::Sleep(200);
-        programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
-    }
-    ::Sleep(6000);      // start-up and the first paint
-    std::string error = screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
-    for (DWORD id : programs) {
-        HANDLE program = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-        if (program) {
-            ::TerminateProcess(program, 0);
-            ::WaitForSingleObject(program, 5000);
-            ::CloseHandle(program);
+        std::vector<DWORD> programs = ChildProcesses(::GetProcessId(explorer), L"Vellary.exe");
+        if (!programs.empty()) {
+            program = programs.front();
+            windows = DesktopWindows(desktop, program);
         }
     }
-    ::TerminateProcess(explorer, 0);
-    ::WaitForSingleObject(explorer, 5000);
+    ::Sleep(2000);      // the first paint
+    std::string error = windows.empty() ? "no main window" : screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
+
+    HANDLE process = program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program) : NULL;
+    for (HWND window : windows) ::PostMessageW(window, WM_CLOSE, 0, 0);
+    if (process && ::WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+    if (process) ::CloseHandle(process);
+    ::WaitForSingleObject(explorer, 15000);
     ::CloseHandle(explorer);
-    EXPECT_FALSE(programs.empty());
+    // The desktop's own window goes last.
+    for (int i = 0; i < 100 && !DesktopWindows(desktop, 0).empty(); ++i) ::Sleep(100);
+    ::Sleep(500);
+    EXPECT_FALSE(windows.empty());
     EXPECT_EQ(error, "");
 }
 

@@ -3,6 +3,7 @@
 // on the run's context; the reference gets its own state back at the end.
 #include "CMetafilePrinter.h"
 #include "EmfText.h"
+#include "MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ TEST_F(MetafilePrinterTest, EachPageIsAMetafileOfWhatWasDrawnOnIt)
     // In the 0.01 mm mapping prepared before the page began.
     EXPECT_EQ(1000, first[0].at.x);
     EXPECT_EQ(-1000, first[0].at.y);
-    EXPECT_EQ(MM_HIMETRIC, EmfMapMode(printer.GetPage(0)));
+    // A metric mode goes in as the reference's extents of it.
+    EXPECT_EQ(MM_ANISOTROPIC, EmfMapMode(printer.GetPage(0)));
     EXPECT_EQ(std::vector<CString>{CString("second")}, EmfTextsOnly(printer.GetPage(1)));
 
     // The frame is the reference's printable area.
@@ -55,6 +57,41 @@ TEST_F(MetafilePrinterTest, EachPageIsAMetafileOfWhatWasDrawnOnIt)
 
     // The run's mapping stayed with the run.
     EXPECT_EQ(MM_TEXT, GetMapMode(reference));
+}
+
+// Played back onto a smaller context, the page keeps its proportions: what
+// was drawn in 0.01 mm lands where it lies on the printable area.
+TEST_F(MetafilePrinterTest, APagePlaysBackScaledWhereItWasDrawn)
+{
+    CMetafilePrinter printer(reference);
+    printer.StartDoc("playback");
+    CDC* dc = printer.GetDC();
+    ASSERT_GT(printer.StartPage(), 0);
+    dc->SetMapMode(MM_HIMETRIC);
+    CBrush black(RGB(0, 0, 0));
+    CRect square(4000, -4000, 8000, -8000);
+    dc->FillRect(&square, &black);
+    // An item's own save and restore leaves the mapping as it was.
+    int saved = dc->SaveDC();
+    dc->SetMapMode(MM_TEXT);
+    dc->RestoreDC(saved);
+    CRect second(12000, -4000, 16000, -8000);
+    dc->FillRect(&second, &black);
+    printer.EndPage();
+    printer.EndDoc();
+
+    RECT frame = printer.GetPageFrame();
+    const int width = 400, height = static_cast<int>(400.0 * frame.bottom / frame.right);
+    MemoryCanvas canvas(width, height);
+    RECT all = {0, 0, width, height};
+    PlayEnhMetaFile(canvas.dc()->GetSafeHdc(), printer.GetPage(0), &all);
+    auto pixel = [&](int units, int down) {
+        return canvas.Pixel(units * width / frame.right, down * width / frame.right);
+    };
+    EXPECT_EQ(RGB(0, 0, 0), pixel(6000, 6000));           // inside the first square
+    EXPECT_EQ(RGB(0, 0, 0), pixel(14000, 6000));          // inside the second, after the restore
+    EXPECT_EQ(RGB(255, 255, 255), pixel(10000, 6000));    // between them
+    EXPECT_EQ(RGB(255, 255, 255), pixel(6000, 10000));    // below
 }
 
 TEST_F(MetafilePrinterTest, ANewDocumentStartsWithNoPages)

@@ -12,10 +12,12 @@
 #include "CScrollBar.h"
 #include "CStatic.h"
 #include "CWnd.h"
+#include "CPaintDC.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace {
@@ -199,6 +201,25 @@ BEGIN_MESSAGE_MAP(CColouredStatic, CStatic)
     ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
+// A window whose painting fails as a paint of a picture too large to hold does.
+class CFailingPaintWnd : public CWnd {
+public:
+    int paints = 0;
+
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++paints;
+        throw std::bad_alloc();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFailingPaintWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 int g_boxes = 0;
 CString g_boxText;
 int CountingBox(const CString& text, UINT)
@@ -360,6 +381,26 @@ TEST_F(WndMessageMapTest, ReflectedNotificationsAreOfferedToTheControlFirst)
     HDC hdc = ::GetDC(wnd.m_hWnd);
     EXPECT_EQ((HBRUSH)::SendMessageW(wnd.m_hWnd, WM_CTLCOLORSTATIC, (WPARAM)hdc, (LPARAM)text.m_hWnd), text.brush);
     ::ReleaseDC(wnd.m_hWnd, hdc);
+}
+
+// A paint that fails is reported once for its window, not at every repaint
+// (the window is repainted under the message box and would fail again).
+TEST_F(WndMessageMapTest, FailingPaintIsReportedOncePerWindow)
+{
+    AFX_MESSAGEBOX_HOOK previous = AfxSetMessageBoxHook(&CountingBox);
+    g_boxes = 0;
+    CFailingPaintWnd failing;
+    ASSERT_TRUE(failing.CreateEx(0, NULL, "paint", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, NULL, NULL));
+    for (int i = 0; i < 3; ++i) {
+        ::InvalidateRect(failing.m_hWnd, NULL, FALSE);
+        ::UpdateWindow(failing.m_hWnd);
+    }
+    EXPECT_GE(failing.paints, 3);
+    EXPECT_EQ(1, g_boxes);
+    EXPECT_EQ(CString("操作未能完成。\n内存不足。"), g_boxText);
+    EXPECT_FALSE(::GetUpdateRect(failing.m_hWnd, NULL, FALSE));
+    failing.DestroyWindow();
+    AfxSetMessageBoxHook(previous);
 }
 
 TEST_F(WndMessageMapTest, ExceptionInHandlerIsReportedNotPropagated)

@@ -1,6 +1,7 @@
 // The resizable bar of the docking-bar kit: a size per docking side, the
 // sizing edge on the inner side, and the first child filling the client area.
 #include "CSizingControlBarG.h"
+#include "EdgeDrag.h"
 #include "PropertyTreeHost.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,7 @@ TEST_F(SizingControlBarTest, TakesTheSizeOfItsSideAndSizesOnTheInnerEdge)
     CRect before = WindowOf(bar.m_hWnd);
     CPoint edge(before.left + 2, before.top + 50);
     ASSERT_EQ(HTLEFT, ::SendMessageW(bar.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)));
-    ::SendMessageW(bar.m_hWnd, WM_NCLBUTTONDOWN, HTLEFT, MAKELPARAM(edge.x, edge.y));
-    CPoint moved(edge.x - 40, edge.y);
-    bar.ScreenToClient(&moved);
-    ::SendMessageW(bar.m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(moved.x, moved.y));
-    ::SendMessageW(bar.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(moved.x, moved.y));
+    DragSizingEdge(bar.m_hWnd, HTLEFT, edge, -40, 0);
     EXPECT_EQ(300, WindowOf(bar.m_hWnd).Width());
     EXPECT_EQ(CSize(300, 180), bar.GetSideSize(SCB_SIDE_RIGHT));
     EXPECT_EQ(before.right, WindowOf(bar.m_hWnd).right);

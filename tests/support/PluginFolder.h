@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CString.h"
+#include "ScratchFolder.h"
 
 #include <windows.h>
 
@@ -23,7 +24,7 @@ public:
         CreateDirectoryW(m_root.c_str(), nullptr);
         CreateDirectoryW((m_root + L"plugin").c_str(), nullptr);
     }
-    ~PluginFolder() { RemoveTree(m_root); }
+    ~PluginFolder() { ScratchFolder::RemoveTree(m_root); }
 
     // The folder the host scans, ending with a backslash.
     CString Path() const { return CString::FromWide((m_root + L"plugin\\").c_str()); }
@@ -81,23 +82,5 @@ public:
     }
 
 private:
-    static void RemoveTree(const std::wstring& folder)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..") continue;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveTree(folder + name + L"\\");
-                else
-                    DeleteFileW((folder + name).c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(folder.c_str());
-    }
-
     std::wstring m_root;
 };

@@ -771,6 +771,12 @@ TEST_F(DesignViewWindowTest, ScreenshotsWithItemsOfEveryKindSelected)
         std::string error = screen_capture::SaveWindow(name, frame.m_hWnd, 0);
         EXPECT_EQ("", error);
     }
+    // One item selected: its own page with the identity rows.
+    Click(CPoint(560, 500));
+    Click(CPoint(static_cast<int>(130 * 1.5), static_cast<int>(100 * 1.5)));
+    ASSERT_EQ(1, view->m_tracker.GetCount());
+    EXPECT_NE(nullptr, Tree()->FindRow("ID"));
+    EXPECT_EQ("", screen_capture::SaveWindow("design-view-one-item-page", frame.m_hWnd, 0));
 }
 
 } // namespace

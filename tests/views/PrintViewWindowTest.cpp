@@ -32,6 +32,13 @@ int RecordMessage(const CString& text, UINT)
 }
 INT_PTR AcceptPrintDialog(PRINTDLG*) { return IDOK; }
 INT_PTR CancelPrintDialog(PRINTDLG*) { return IDCANCEL; }
+INT_PTR ChoosePagesTwoToNine(PRINTDLG* pd)
+{
+    pd->Flags = (pd->Flags & ~PD_ALLPAGES) | PD_PAGENUMS;
+    pd->nFromPage = 2;
+    pd->nToPage = 9;
+    return IDOK;
+}
 
 class PrintViewWindowTest : public ::testing::Test, public PrintViewFixture {
 protected:
@@ -122,8 +129,10 @@ TEST_F(PrintViewWindowTest, ADocumentWithoutBackgroundDropsTheEarlierOne)
 {
     // A background from the document's store, then a document without one.
     static const unsigned char bmp[] = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
-        0,   0,   0,  0, 0, 0, 4, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0};
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                                  // file header
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,          // 1 x 1, 24 bits
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 0};                                                                  // one red pixel
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     CString path = CString::FromWide(temp) + "printview-background.bmp";
@@ -153,6 +162,9 @@ TEST_F(PrintViewWindowTest, ThePageShowsTheSettingsAndItsCommitsApply)
     EXPECT_EQ(RGB(0, 150, 200), tree()->FindRow("页面属性")->GetLabelCellColor());
     // With data columns the count is the record count and cannot be typed.
     EXPECT_TRUE(COptionTreeEditRow::FromRow(tree()->FindRow("打印标签数量"))->IsReadOnly());
+    tree()->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view-page", propertyHost.m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
 
     CommitNumber("水平", 250);
     CommitNumber("垂直", 0);
@@ -242,6 +254,20 @@ TEST_F(PrintViewWindowTest, ThePrintDialogComesFirstAndItsCancelPrintsNothing)
     EXPECT_EQ(2, pages.GetPageCount());
 }
 
+TEST_F(PrintViewWindowTest, APageRangeFromTheDialogEndsAtTheRunsLastPage)
+{
+    CMetafilePrinter pages(nullptr);
+    FitTenLabels(pages.GetReference());
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    AfxSetPrintDlgHook(ChoosePagesTwoToNine);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    ASSERT_EQ(2, pages.GetPageCount());
+    EXPECT_EQ(CString("REC11"), Records(pages.GetPage(0))[0]);
+    EXPECT_EQ(5u, Records(pages.GetPage(1)).size());
+}
+
 TEST_F(PrintViewWindowTest, ARunOnWhichNoLabelFitsIsRefusedWithAMessage)
 {
     CMetafilePrinter pages(nullptr);
@@ -264,6 +290,49 @@ TEST_F(PrintViewWindowTest, ARunOnWhichNoLabelFitsIsRefusedWithAMessage)
     EXPECT_EQ(0, pages.GetPageCount());
 }
 
+// A page target that presses the printing dialog's Cancel when page 1 is done.
+class CCancellingPrinter : public CMetafilePrinter {
+public:
+    BOOL dialogSeen = FALSE;
+    int EndPage() override
+    {
+        int result = CMetafilePrinter::EndPage();
+        if (HWND dialog = FindWindowW(L"#32770", L"打印")) {
+            dialogSeen = TRUE;
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        return result;
+    }
+};
+
+TEST_F(PrintViewWindowTest, CancelInThePrintingDialogEndsTheRunAfterThePage)
+{
+    CCancellingPrinter pages;
+    FitTenLabels(pages.GetReference());
+    AddBoundText(25);
+    view->OnInitialUpdate();
+    CPrintTarget::SetOverride(&pages);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(pages.dialogSeen);
+    EXPECT_EQ(1, pages.GetPageCount());
+    EXPECT_TRUE(pages.WasAborted());
+    EXPECT_EQ(nullptr, FindWindowW(L"#32770", L"打印"));   // the dialog went with the run
+    EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+TEST_F(PrintViewWindowTest, APreviewOnWhichNoLabelFitsDoesNotOpen)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "the preview needs a printer";
+    AddBoundText(5);
+    doc.m_labelHeight = 40000;
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
+    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_TRUE(view->IsWindowVisible());
+}
+
 TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
 {
     if (!PdfOutput::Available())
@@ -282,24 +351,32 @@ TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
     EXPECT_TRUE(preview->IsWindowVisible());
     EXPECT_EQ(3u, preview->GetPageCount());
     EXPECT_EQ(1u, preview->GetCurrentPage());
-    // The preview's pages are the print pass's.
+    // A run of several pages shows two side by side; they are the print pass's.
+    EXPECT_EQ(2u, preview->GetPagesShown());
     std::vector<CString> first = Records(preview->GetShownPage(0));
     ASSERT_EQ(10u, first.size());
     EXPECT_EQ(CString("REC01"), first[0]);
+    EXPECT_EQ(CString("REC11"), Records(preview->GetShownPage(1))[0]);
     CString pageText;
     preview->GetBar()->GetDlgItemText(IDC_PREVIEW_PAGE, pageText);
-    EXPECT_EQ(CString("第 1 页 / 共 3 页"), pageText);
+    EXPECT_EQ(CString("第 1-2 页 / 共 3 页"), pageText);
     std::string shot = screen_capture::SaveWindow("print-preview", frame->m_hWnd);
     EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
 
     preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_NEXT, BN_CLICKED));
-    EXPECT_EQ(2u, preview->GetCurrentPage());
-    EXPECT_EQ(CString("REC11"), Records(preview->GetShownPage(0))[0]);
-    preview->SendMessage(WM_KEYDOWN, VK_NEXT);
     EXPECT_EQ(3u, preview->GetCurrentPage());
     EXPECT_EQ(5u, Records(preview->GetShownPage(0)).size());
+    EXPECT_EQ(nullptr, preview->GetShownPage(1));
     preview->SendMessage(WM_KEYDOWN, VK_PRIOR);
+    EXPECT_EQ(1u, preview->GetCurrentPage());
+
+    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_NUMPAGE, BN_CLICKED));
+    EXPECT_EQ(1u, preview->GetPagesShown());
+    preview->SendMessage(WM_KEYDOWN, VK_NEXT);
     EXPECT_EQ(2u, preview->GetCurrentPage());
+    EXPECT_EQ(CString("REC11"), Records(preview->GetShownPage(0))[0]);
+    preview->GetBar()->GetDlgItemText(IDC_PREVIEW_PAGE, pageText);
+    EXPECT_EQ(CString("第 2 页 / 共 3 页"), pageText);
 
     preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED));
     screen_capture::PumpMessages();
@@ -341,6 +418,29 @@ TEST_F(PrintViewWindowTest, TheWindowShowsPageOneOnAWhiteSheetOverAShadow)
     view->Invalidate();
     view->UpdateWindow();
     std::string shot = screen_capture::SaveWindow("print-view", frame->m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+}
+
+TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenNoLabelFits)
+{
+    AddBoundText(3);
+    doc.m_labelWidth = 30000;
+    view->OnInitialUpdate();
+    CRect client;
+    view->GetClientRect(&client);
+    MemoryCanvas canvas(client.Width(), client.Height());
+    view->OnDraw(canvas.dc());
+    // Red text across the middle of the white sheet, and no label.
+    int reds = 0;
+    for (int x = client.Width() / 4; x < client.Width() * 3 / 4; ++x)
+        for (int y = client.Height() / 2 - 30; y < client.Height() / 2 + 30; ++y) {
+            COLORREF c = canvas.Pixel(x, y);
+            if (GetRValue(c) > 120 && GetGValue(c) < 100 && GetBValue(c) < 100) ++reds;
+        }
+    EXPECT_GT(reds, 20);
+    view->Invalidate();
+    view->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view-nothing-fits", frame->m_hWnd);
     EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
 }
 

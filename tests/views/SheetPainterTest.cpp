@@ -4,6 +4,7 @@
 #include "CSheetPainter.h"
 #include "CSheetLayout.h"
 #include "CMetaFileDC.h"
+#include "CPictureImage.h"
 #include "CTextItem.h"
 #include "CVellaryDoc.h"
 #include "EmfText.h"
@@ -159,6 +160,42 @@ TEST_F(SheetPainterTest, EveryLabelGetsItsOutlineOnlyWhenAsked)
     EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10));
     EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(70, 130));        // the third column's, second row: (700, -1300)
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(30, 30));   // no fill inside
+}
+
+TEST_F(SheetPainterTest, TheBackgroundFillsEveryLabelUnderTheItems)
+{
+    doc.DeleteAllItems();
+    // A bordered item of the label's left half, drawn after the background.
+    CTestItem* item = new CTestItem;
+    item->Place(0, 0, 250, 500);
+    item->m_printBorder = TRUE;
+    doc.AddItem(item);
+    // A one-pixel red picture.
+    static const unsigned char bmp[] = {
+        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                                  // file header
+        40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,          // 1 x 1, 24 bits
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 255, 0};                                                                  // one red pixel
+    CPictureImage background;
+    ASSERT_TRUE(background.LoadFromMemory(bmp, sizeof(bmp)));
+
+    MemoryCanvas canvas(200, 200);
+    CDC* dc = canvas.dc();
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(100, 100);
+    dc->SetViewportExt(10, -10);
+    CSheetLayout small;
+    small.m_labelWidth = 500;
+    small.m_labelHeight = 500;
+    small.Arrange(CRect(0, 0, 2000, -2000));
+    CSheetPainter painter(&doc, &background, FALSE, 9);
+    painter.DrawPage(dc, small, 1, nullptr);
+
+    const COLORREF red = RGB(255, 0, 0);
+    EXPECT_EQ(red, canvas.Pixel(45, 30));                   // label 1, right of the item
+    EXPECT_EQ(red, canvas.Pixel(110, 155));                 // label 6 (second column, third row)
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(61, 30));    // the spacing between columns
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 30));          // the item's frame over the picture
 }
 
 } // namespace

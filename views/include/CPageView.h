@@ -49,6 +49,11 @@ public:
 
     CVellaryDoc* GetDocument() const;
 
+    // What the sheet shows and a run answers when no label fits the paper,
+    // and what a run with no label to print answers.
+    static const char kNothingFits[];
+    static const char kNoLabels[];
+
     DEVMODEA m_devMode;
     int m_paperWidth;
     int m_paperHeight;
@@ -79,5 +84,6 @@ protected:
 private:
     void LoadBackground();
     void DrawSheet(CDC* dc);
+    void ShowNothingFits(CDC* dc, CRect sheet);
     COptionTree* PropertyTree() const;
 };

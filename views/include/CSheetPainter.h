@@ -17,12 +17,6 @@ class CSheetPainter {
 public:
     CSheetPainter(CVellaryDoc* document, CPictureImage* background, BOOL printBorder, int labelCount);
 
-    // The printer's 0.01 mm mapping, y up, given by its extents: the same
-    // mapping as MM_HIMETRIC on the device, and one that a page recorded as a
-    // metafile plays back exactly (Wine plays a recorded MM_HIMETRIC by the
-    // playing context's scale, not the printer's).
-    static void SetPrintMapping(CDC* dc);
-
     // Draws page (1-based) of an arranged layout into dc, which is in the
     // 0.01 mm mapping the layout was made for. Stops at the first label past
     // the run. *curLabel follows the label being drawn, and keeps the last

@@ -17,10 +17,8 @@
 
 #include <cstring>
 
-namespace {
-const char kNothingFits[] = "标签放不进纸张的可打印区域,无法排版。请减小标签尺寸、间距或页边距后再打印。";
-const char kNoLabels[] = "打印标签数量为 0,没有要打印的标签。";
-} // namespace
+const char CPageView::kNothingFits[] = "标签放不进纸张的可打印区域,无法排版。请减小标签尺寸、间距或页边距后再打印。";
+const char CPageView::kNoLabels[] = "打印标签数量为 0,没有要打印的标签。";
 
 IMPLEMENT_DYNCREATE(CPageView, CView)
 
@@ -148,7 +146,7 @@ void CPageView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     // The page count and the print pass both lay the labels out on the
     // printer's printable area, so every label of the run prints exactly once.
-    CSheetPainter::SetPrintMapping(dc);
+    dc->SetMapMode(MM_HIMETRIC);
     CSheetLayout layout =
         Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     int pages = layout.PageCount(m_labelCount);

@@ -15,7 +15,7 @@ void CPageView::OnDraw(CDC* dc)
     }
     // The print pass (also each page of the print preview): the printable
     // area, labels from the margins on; nothing else.
-    CSheetPainter::SetPrintMapping(dc);
+    dc->SetMapMode(MM_HIMETRIC);
     CSheetLayout layout = Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     CSheetPainter painter(GetDocument(), &m_background, m_printBorder, m_labelCount);
     painter.DrawPage(dc, layout, m_curPage, &m_curLabel);
@@ -72,7 +72,28 @@ void CPageView::DrawSheet(CDC* dc)
         ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
         dc->StretchBlt(scaled.left, scaled.top, scaled.Width(), scaled.Height(), &memory, 0, 0, paper.Width(),
                        paper.Height(), SRCCOPY);
+        if (layout.LabelsPerPage() <= 0)
+            ShowNothingFits(dc, scaled);
     }
+}
+
+void CPageView::ShowNothingFits(CDC* dc, CRect sheet)
+{
+    // In the window's pixels, in its own font, across the middle of the sheet.
+    dc->LPtoDP(&sheet);
+    CScopedSaveDC saved(dc);
+    dc->SetMapMode(MM_TEXT);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+    CScopedSelect font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    dc->SetTextColor(RGB(192, 0, 0));
+    dc->SetBkMode(TRANSPARENT);
+    CRect text(sheet.left + 10, 0, sheet.right - 10, 0);
+    dc->DrawText(CString(kNothingFits), &text, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    int height = text.Height();
+    text.SetRect(sheet.left + 10, (sheet.top + sheet.bottom - height) / 2, sheet.right - 10,
+                 (sheet.top + sheet.bottom + height) / 2);
+    dc->DrawText(CString(kNothingFits), &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }
 
 BOOL CPageView::OnEraseBkgnd(CDC* pDC)

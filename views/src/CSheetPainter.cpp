@@ -12,13 +12,6 @@ CSheetPainter::CSheetPainter(CVellaryDoc* document, CPictureImage* background, B
 {
 }
 
-void CSheetPainter::SetPrintMapping(CDC* dc)
-{
-    dc->SetMapMode(MM_ANISOTROPIC);
-    dc->SetWindowExt(dc->GetDeviceCaps(HORZSIZE) * 100, -(dc->GetDeviceCaps(VERTSIZE) * 100));
-    dc->SetViewportExt(dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
-}
-
 void CSheetPainter::DrawPage(CDC* dc, const CSheetLayout& layout, int page, int* curLabel)
 {
     for (int column = 0; column < layout.Columns(); ++column) {

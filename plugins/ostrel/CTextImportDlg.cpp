@@ -55,7 +55,7 @@ END_MESSAGE_MAP()
 
 CTextImportDlg::CTextImportDlg(const CStringArray* itemNames, char** ppBlock, int* pnRecords, CWnd* parent)
     : CDialog(IDD_TEXT_IMPORT, parent), m_pItemField(nullptr), m_pItemNames(itemNames), m_pTreeRoot(nullptr),
-      m_ppResult(ppBlock), m_pnRecordCount(pnRecords), m_pPreviewDlg(nullptr), m_hPathEdit(NULL)
+      m_ppResult(ppBlock), m_pnRecordCount(pnRecords), m_pPreviewDlg(nullptr), m_hPathEdit(nullptr)
 {
     int count = ItemCount();
     m_pItemField = new int[count > 0 ? count : 1];
@@ -67,7 +67,7 @@ CTextImportDlg::CTextImportDlg(const CStringArray* itemNames, char** ppBlock, in
 CTextImportDlg::~CTextImportDlg()
 {
     if (m_pPreviewDlg != nullptr) {
-        if (m_pPreviewDlg->m_hWnd != NULL)
+        if (m_pPreviewDlg->m_hWnd != nullptr)
             m_pPreviewDlg->DestroyWindow();
         delete m_pPreviewDlg;
     }
@@ -109,13 +109,13 @@ BOOL CTextImportDlg::OnInitDialog()
 
 void CTextImportDlg::ShowFilePath()
 {
-    if (m_hPathEdit != NULL)
+    if (m_hPathEdit != nullptr)
         ::SetWindowTextW(m_hPathEdit, m_strFilePath.ToWide().c_str());
 }
 
 void CTextImportDlg::OnBrowse()
 {
-    CFileDialog dialog(TRUE, "txt", NULL, 0, "文本文件|*.txt|所有文件|*.*|", this);
+    CFileDialog dialog(TRUE, "txt", nullptr, 0, "文本文件|*.txt|所有文件|*.*|", this);
     if (dialog.DoModal() != IDOK)
         return;
     m_strFilePath = dialog.GetPathName();
@@ -145,7 +145,7 @@ void CTextImportDlg::OnEditchangeSeparator()
 BOOL CTextImportDlg::OpenFile(CStdioFile& file)
 {
     CFileException error;
-    if (file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeText, &error))
+    if (file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error))
         return TRUE;
     error.ReportError();
     return FALSE;
@@ -167,7 +167,7 @@ void CTextImportDlg::BuildFieldTree()
     int fields = CountFields(first, m_strSeparator);
 
     m_tree.ClearRows();
-    m_pTreeRoot = m_tree.AppendNewRow<COptionTreeRow>(NULL, kTreeTitle, kTreeTitle);
+    m_pTreeRoot = m_tree.AppendNewRow<COptionTreeRow>(nullptr, kTreeTitle, kTreeTitle);
     if (auto* title = m_tree.AppendNewRow<COptionTreeStaticRow>(m_pTreeRoot, "动态数据控件:", "")) {
         title->CreateStaticRow("关联到文件域:");
         title->SetLabelCellColor(kStaticRowColour);

@@ -21,7 +21,7 @@ class CTextPreviewDlg;
 
 class CTextImportDlg : public CDialog {
 public:
-    CTextImportDlg(const CStringArray* itemNames, char** ppBlock, int* pnRecords, CWnd* parent = NULL);
+    CTextImportDlg(const CStringArray* itemNames, char** ppBlock, int* pnRecords, CWnd* parent = nullptr);
     ~CTextImportDlg() override;
 
     // The field with the 0-based index of a line split by the separator set;
@@ -56,7 +56,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int ItemCount() const { return m_pItemNames != NULL ? m_pItemNames->GetSize() : 0; }
+    int ItemCount() const { return m_pItemNames != nullptr ? m_pItemNames->GetSize() : 0; }
     // Rebuilds the field tree from the first line of the file.
     void BuildFieldTree();
     // Opens the file for reading as text; FALSE after the file-error message.

@@ -6,7 +6,7 @@
 
 class CTextPreviewDlg : public CDialog {
 public:
-    explicit CTextPreviewDlg(CWnd* parent = NULL);
+    explicit CTextPreviewDlg(CWnd* parent = nullptr);
 
     void DoDataExchange(CDataExchange* pDX) override;
 

@@ -31,7 +31,7 @@ VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL GetInfo(char* buffer, int size)
 VELLARY_PLUGIN_EXPORT int VELLARY_PLUGIN_CALL Ostrel(const CStringArray* itemNames, char** ppBlock, int* pnRecords)
 {
     CResourceScope scope(OstrelModule());
-    CTextImportDlg dialog(itemNames, ppBlock, pnRecords, NULL);
+    CTextImportDlg dialog(itemNames, ppBlock, pnRecords, nullptr);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }
 

@@ -176,6 +176,49 @@ TEST_F(TextImportDlgWindowTest, TheFieldTreeListsTheFieldsOfTheFirstLineForEvery
     EXPECT_EQ(expected, Texts(12));
 }
 
+// The record grid's row headers, top to bottom.
+std::vector<CString> RowHeaders(HWND dialog)
+{
+    std::vector<CString> headers;
+    CGridCtrl* grid = static_cast<CGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_GRID)));
+    for (int r = 0; grid != nullptr && r < grid->GetRowCount(); ++r)
+        headers.push_back(grid->GetItemText(r, 0));
+    return headers;
+}
+
+TEST_F(TextImportDlgWindowTest, RowNumbersStayConsecutiveOverEmptyLinesAndReadingAgainStartsOver)
+{
+    CString path = File("gaps.txt", "a\n\n\nb\n\nc\n");
+    std::vector<CString> first, second;
+    ASSERT_EQ(1, Import({"A"}, {Pick(path), Read(), Inspect([&](HWND dialog) { first = RowHeaders(dialog); }), Read(),
+                                Inspect([&](HWND dialog) { second = RowHeaders(dialog); }), Ok()}));
+    EXPECT_EQ((std::vector<CString>{"#", "1", "2", "3"}), first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(3, records);
+}
+
+TEST_F(TextImportDlgWindowTest, AFileWhoseFirstLineIsEmptyLeavesTheFieldTreeAsItWas)
+{
+    CString good = File("good.txt", "a,b,c\n");
+    CString blank = File("blank.txt", "\nx,y\n");
+    std::vector<CString> labels;
+    int entries = 0;
+    ASSERT_EQ(1, Import({"A"}, {Pick(good), SelectSeparator(kComma), Pick(blank), Inspect([&](HWND dialog) {
+                                    COptionTree* tree = FieldTree(dialog);
+                                    ASSERT_NE(nullptr, tree);
+                                    for (COptionTreeRow* row = tree->GetFirstRootRow(); row;
+                                         row = tree->GetNextRow(row)) {
+                                        labels.push_back(row->GetLabel());
+                                        if (COptionTreeComboRow* combo = COptionTreeComboRow::FromRow(row))
+                                            entries = combo->GetCount();
+                                    }
+                                }),
+                                Ok()}));
+    EXPECT_EQ((std::vector<CString>{"动态数据控件列表", "动态数据控件:", "#1 \"A\""}), labels);
+    EXPECT_EQ(3, entries) << "the fields of the first file's line";
+    EXPECT_TRUE(Current().messages.empty());
+}
+
 TEST_F(TextImportDlgWindowTest, OkWithoutReadingGivesAnEmptyBlockAndCancelChangesNothing)
 {
     CString path = File("data.txt", "1,2\n");

@@ -15,10 +15,10 @@
 
 class CPluginLibraries {
 public:
-    // Publishes (or, with NULL, withdraws) the map: file name -> HMODULE.
+    // Publishes (or, with nullptr, withdraws) the map: file name -> HMODULE.
     static void SetModules(const CMapStringToPtr* modules);
     static const CMapStringToPtr* GetModules();
-    // The library loaded under fileName (exact, case-sensitive); NULL when
+    // The library loaded under fileName (exact, case-sensitive); nullptr when
     // there is none or it failed to load.
     static HMODULE Find(const CString& fileName);
 

@@ -2,6 +2,7 @@
 // design view (the active view at start-up) prints one label centred on the
 // page of the default printer, its items without data, and the program
 // ends; the test environment's CUPS PDF queue turns the job into a PDF.
+#include "ScratchFolder.h"
 #include "CTextItem.h"
 #include "CVellaryDoc.h"
 #include "PdfOutput.h"
@@ -43,10 +44,9 @@ TEST(CommandLinePrintWindowTest, SlashPPrintsTheDesignViewsLabelCentredWithoutDa
     if (!PdfOutput::Available())
         GTEST_SKIP() << "no CUPS PDF queue in this environment";
     // A label of 8500 x 5000 with a bound text item and 25 records.
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
+    ScratchFolder folder;
     CString name = PdfOutput::UniqueName("cmdprint");
-    CString path = CString::FromWide(temp) + name + ".vly";
+    CString path = folder.File(name + ".vly");
     {
         CVellaryDoc doc;
         doc.OnNewDocument();
@@ -76,7 +76,6 @@ TEST(CommandLinePrintWindowTest, SlashPPrintsTheDesignViewsLabelCentredWithoutDa
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 60000)) << "the program did not end";
     TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hProcess);
-    DeleteFileW(path.ToWide().c_str());
 
     std::string pdf = PdfOutput::WaitFor(name);
     ASSERT_FALSE(pdf.empty()) << "no PDF for " << (const char*)name;

@@ -4,6 +4,7 @@
 // selection, moves and resizes, the layout, clipboard and z-order commands
 // with their enabling, the keys, the page tracker, the design page's commits,
 // the status text, the painted canvas, and screenshots.
+#include "ScratchFolder.h"
 #include "CCmdUI.h"
 #include "CCommonDialog.h"
 #include "CCreateContext.h"
@@ -503,10 +504,9 @@ TEST_F(DesignViewWindowTest, DesignPageCommitsSizeZoomAndBackground)
 
     // Choosing a background picture, then removing it: both mark the document.
     MemoryCanvas picture(8, 8);
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
+    ScratchFolder folder;
     static std::string path;
-    path = std::string(CString::FromWide(temp)) + "vellary-background.bmp";
+    path = std::string(folder.File("vellary-background.bmp"));
     ASSERT_TRUE(picture.SaveBmp(path.c_str()));
     CVellaryView::s_backgroundMenuHook = [] { return 2; };
     AfxSetCommonDialogHook([](CCommonDialog& dialog, void*) -> INT_PTR {
@@ -527,7 +527,6 @@ TEST_F(DesignViewWindowTest, DesignPageCommitsSizeZoomAndBackground)
     EXPECT_FALSE(view->m_background.HasPicture());
     EXPECT_EQ(CString("无背景图像"), link->GetLinkTarget());
     EXPECT_TRUE(doc.IsModified());
-    DeleteFileW(CString(path.c_str()).ToWide().c_str());
 }
 
 TEST_F(DesignViewWindowTest, ZoomFromTheDocumentIsKeptToTheList)

@@ -2,6 +2,7 @@
 // property page and the commits, a run through the class library's print
 // loop (into the metafile printer, and through the CUPS PDF queue into a
 // PDF), the print preview, and the on-screen sheet.
+#include "ScratchFolder.h"
 #include "PrintViewFixture.h"
 #include "AfxMessageBox.h"
 #include "CMetafilePrinter.h"
@@ -133,9 +134,8 @@ TEST_F(PrintViewWindowTest, ADocumentWithoutBackgroundDropsTheEarlierOne)
         40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,          // 1 x 1, 24 bits
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         0, 0, 255, 0};                                                                  // one red pixel
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    CString path = CString::FromWide(temp) + "printview-background.bmp";
+    ScratchFolder folder;
+    CString path = folder.File("printview-background.bmp");
     HANDLE file = CreateFileW(path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
     WriteFile(file, bmp, sizeof(bmp), &written, nullptr);
@@ -147,7 +147,6 @@ TEST_F(PrintViewWindowTest, ADocumentWithoutBackgroundDropsTheEarlierOne)
     doc.OnNewDocument();
     view->OnInitialUpdate();
     EXPECT_FALSE(view->m_background.HasPicture());
-    DeleteFileW(path.ToWide().c_str());
 }
 
 TEST_F(PrintViewWindowTest, ThePageShowsTheSettingsAndItsCommitsApply)
@@ -451,10 +450,9 @@ TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecord
     FitTenLabelsOnThePrinter();
     AddBoundText(25);
     // The label file saved and opened again, as a user opens it.
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
+    ScratchFolder folder;
     CString name = PdfOutput::UniqueName("printview");
-    CString path = CString::FromWide(temp) + name + ".vly";
+    CString path = folder.File(name + ".vly");
     ASSERT_TRUE(doc.OnSaveDocument(path));
     ASSERT_TRUE(doc.OnOpenDocument(path));
     doc.SetPathName(path, FALSE);
@@ -463,7 +461,6 @@ TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecord
 
     AfxSetPrintDlgHook(AcceptPrintDialog);
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
-    DeleteFileW(path.ToWide().c_str());
     EXPECT_TRUE(g_messages.empty());
 
     std::string pdf = PdfOutput::WaitFor(name);

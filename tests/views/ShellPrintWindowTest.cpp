@@ -2,6 +2,7 @@
 // label file hidden, sends the direct print command to the active view, and
 // the run goes through the application's printer (the test environment's
 // CUPS PDF queue) without the print dialog; the program then ends.
+#include "ScratchFolder.h"
 #include "PrintViewFixture.h"
 #include "AfxMessageBox.h"
 #include "CCommandLineInfo.h"
@@ -28,10 +29,9 @@ TEST(ShellPrintWindowTest, SlashPOpensTheFilePrintsTheActiveViewWithoutTheDialog
     CPrinterServices::Set(&printer);
 
     // A label file of 25 bound records, 10 labels a page on the queue's A4.
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
+    ScratchFolder folder;
     CString name = PdfOutput::UniqueName("shellprint");
-    CString path = CString::FromWide(temp) + name + ".vly";
+    CString path = folder.File(name + ".vly");
     {
         PrintViewFixture source;
         source.doc.OnNewDocument();
@@ -59,7 +59,6 @@ TEST(ShellPrintWindowTest, SlashPOpensTheFilePrintsTheActiveViewWithoutTheDialog
     }
     EXPECT_FALSE(goesOn);   // the program ends after printing
     EXPECT_EQ(0, g_messageCount);
-    DeleteFileW(path.ToWide().c_str());
     CPrinterServices::Set(nullptr);
     AfxSetMessageBoxHook(nullptr);
 

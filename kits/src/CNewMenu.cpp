@@ -367,11 +367,13 @@ void DrawCheck(HDC dc, const RECT& box, COLORREF colour)
     ::DeleteObject(pen);
 }
 
-void DrawPicture(HDC dc, HBITMAP picture, const RECT& box, bool disabled)
+// As the platform drew the pictures beside its items: in their colours,
+// whether the command is enabled or not.
+void DrawPicture(HDC dc, HBITMAP picture, const RECT& box)
 {
     HDC source = ::CreateCompatibleDC(dc);
     HGDIOBJ old = ::SelectObject(source, picture);
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, (BYTE)(disabled ? 96 : 255), AC_SRC_ALPHA};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     int x = box.left + (box.right - box.left - CNewMenu::kPictureWidth) / 2;
     int y = box.top + (box.bottom - box.top - CNewMenu::kPictureHeight) / 2;
     ::AlphaBlend(dc, x, y, CNewMenu::kPictureWidth, CNewMenu::kPictureHeight, source, 0, 0, CNewMenu::kPictureWidth,
@@ -440,7 +442,7 @@ BOOL CNewMenu::DrawItem(const DRAWITEMSTRUCT* draw)
         picture = NULL;
     bool checked = (draw->itemState & ODS_CHECKED) != 0;
     if (picture != NULL) {
-        DrawPicture(dc, picture, box, disabled);
+        DrawPicture(dc, picture, box);
         if (checked) {
             RECT frame = box;
             ::InflateRect(&frame, 0, -1);

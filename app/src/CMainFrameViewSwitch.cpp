@@ -78,6 +78,10 @@ void CMainFrame::OnSwitchView(UINT nID)
         old->SetDlgCtrlID(target->GetDlgCtrlID());
         target->SetDlgCtrlID(oldId);
     }
+    // The cursor position belongs to the design view: the other views leave
+    // its pane empty.
+    if (nID != IDC_DESIGN_VIEW)
+        SetStatusText(1, "");
     SetActiveView(target, TRUE);
     m_wndPropertyBar.SetNotifyTarget(target);
     target->OnInitialUpdate();

@@ -197,6 +197,24 @@ TEST_F(ViewSwitchWindowTest, TheDataViewShowsTheTableAndTheShownViewIsNotRefille
     EXPECT_TRUE(data->m_grid.IsEditable());
 }
 
+TEST_F(ViewSwitchWindowTest, ThePositionPaneIsEmptyInThePrintAndDataViews)
+{
+    for (UINT view : {IDC_PRINT_VIEW, IDC_DATA_VIEW}) {
+        SCOPED_TRACE(view);
+        Switch(IDC_DESIGN_VIEW);
+        // The mouse over the design view writes its position.
+        frame->GetActiveView()->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(120, 90));
+        Pump();
+        CString position = frame->m_wndStatusBar.GetPaneText(1);
+        position.Trim();
+        EXPECT_FALSE(position.IsEmpty());
+        Switch(view);
+        position = frame->m_wndStatusBar.GetPaneText(1);
+        position.Trim();
+        EXPECT_TRUE(position.IsEmpty()) << (const char*)position;
+    }
+}
+
 TEST_F(ViewSwitchWindowTest, TheClearSelectionRequestReachesTheDesignView)
 {
     CVellaryView* design = dynamic_cast<CVellaryView*>(frame->m_pDesignView);

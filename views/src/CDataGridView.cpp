@@ -83,10 +83,38 @@ void CDataGridView::OnDraw(CDC*) {}
 void CDataGridView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    ResetGrid();
-    FillGrid();
+    // The grid reads its cells from the document when it paints them: only a
+    // table of another shape (columns, their items, the number of records)
+    // needs a refill. A switch back to an unchanged table keeps the grid as
+    // the user left it, and costs nothing at 100,000 records.
+    if (TableShape() != m_filledShape || m_grid.GetRowCount() != RecordCount() + 1)
+        FillGrid();
     m_columnCount = GetDocument() != nullptr ? GetDocument()->GetDataColumnCount() : 0;
     ShowProperties();
+}
+
+int CDataGridView::RecordCount() const
+{
+    CVellaryDoc* doc = GetDocument();
+    return doc != nullptr && doc->GetDataColumnCount() > 0 ? doc->GetRecordCount() : 0;
+}
+
+CString CDataGridView::TableShape() const
+{
+    CVellaryDoc* doc = GetDocument();
+    CString shape;
+    if (doc == nullptr)
+        return shape;
+    shape.Format("%p %d", static_cast<void*>(doc), RecordCount());
+    for (int i = 0; i < doc->GetDataColumnCount(); ++i) {
+        CString name;
+        int itemId = 0;
+        doc->GetDataColumnInfo(i, name, &itemId);
+        CString column;
+        column.Format(" (%d)", itemId);
+        shape += column + name;
+    }
+    return shape;
 }
 
 void CDataGridView::ResetGrid()
@@ -106,6 +134,7 @@ void CDataGridView::ResetGrid()
 void CDataGridView::FillGrid()
 {
     ResetGrid();
+    m_filledShape = TableShape();
     CVellaryDoc* doc = GetDocument();
     int columns = doc != nullptr ? doc->GetDataColumnCount() : 0;
     if (columns == 0)

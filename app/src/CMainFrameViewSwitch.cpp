@@ -62,9 +62,10 @@ void CMainFrame::OnSwitchView(UINT nID)
         return;
     m_nCurrentView = static_cast<int>(nID);
 
-    // The target's initial update builds its property page (the design
-    // view's or its selection's, the print settings; the data view empties
-    // the tree), once per switch.
+    // The target's initial update fills its property page (the design
+    // view's or its selection's, the print settings; the data view's is
+    // empty), at most once per switch and only when it would show other
+    // values than it does.
     //
     // The bars the view wants, the swap of the views and the new view's place
     // all go into one layout pass: the bars' shows and hides wait for it, and
@@ -83,8 +84,10 @@ void CMainFrame::OnSwitchView(UINT nID)
     if (nID != IDC_DESIGN_VIEW)
         SetStatusText(1, "");
     SetActiveView(target, TRUE);
-    m_wndPropertyBar.SetNotifyTarget(target);
     target->OnInitialUpdate();
+    // Each view keeps its page in the property bar: the target's is shown.
+    m_wndPropertyBar.ShowPage(target);
+    m_wndPropertyBar.SetNotifyTarget(target);
     RecalcLayout();
     if (old != target)
         old->ShowWindow(SW_HIDE);

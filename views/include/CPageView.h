@@ -89,4 +89,8 @@ private:
     // A notice in red across the middle of the sheet (window pixels).
     void ShowNotice(CDC* dc, CRect sheet, const char* text);
     COptionTree* PropertyTree() const;
+    // What the property page shows, and what it showed when it was built.
+    CString PageShape() const;
+    CString m_pageShape;
+    int m_pageRows = 0;
 };

@@ -194,7 +194,7 @@ void CDataGridView::ShowProperties()
     CPropertyBar* bar = host != nullptr ? host->GetPropertyBar() : nullptr;
     if (bar == nullptr)
         return;
-    COptionTree* tree = bar->GetOptionTree();
+    COptionTree* tree = bar->GetPage(this);
     if (tree == nullptr || tree->m_hWnd == NULL)
         return;
     tree->LockWindowUpdate();

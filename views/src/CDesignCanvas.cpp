@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -160,6 +161,13 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
 
     const double step = 100 * m_zoom;
     CString number;
+    // The numbers go on top of the ticks, on the ruler's white, so that the
+    // ticks never run through a digit.
+    struct Number {
+        CPoint at;
+        CString text;
+    };
+    std::vector<Number> numbers;
     // Top ruler: the loop runs while k + 2 < W / step + 1; only ticks near the
     // visible span are drawn (a number reaches at most a ruler width right).
     const double topLimit = (topInner.right - topInner.left) / step - 1;
@@ -172,7 +180,7 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
         if (k % 10 == 0) {
             if (k > 0) Line(dc, x, -a, x, -(A - a));
             number.Format("%d", k / 10);
-            if ((k / 10) % everyAcross == 0) dc->TextOut(Scaled(1000 + 100 * k + 100), Scaled(-120), number);
+            if ((k / 10) % everyAcross == 0) numbers.push_back({CPoint(Scaled(1000 + 100 * k + 100), Scaled(-120)), number});
         } else if (k % 5 == 0) {
             Line(dc, x, (-A - 2 * a) / 5, x, -(A - a));
         } else {
@@ -190,13 +198,17 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
         if (k % 10 == 0) {
             if (k > 0) Line(dc, a, y, A - a, y);
             number.Format("%s%d", k == 0 ? " " : "", k / 10);
-            if ((k / 10) % everyDown == 0) dc->TextOut(static_cast<int>(60 * m_zoom + a), y, number);
+            if ((k / 10) % everyDown == 0) numbers.push_back({CPoint(static_cast<int>(60 * m_zoom + a), y), number});
         } else if (k % 5 == 0) {
             Line(dc, (A + 2 * a) / 5, y, A - a, y);
         } else {
             Line(dc, (A + 2 * a) / 2, y, A - a, y);
         }
     }
+    dc->SetBkMode(OPAQUE);
+    dc->SetBkColor(RGB(255, 255, 255));
+    for (const Number& n : numbers) dc->TextOut(n.at.x, n.at.y, n.text);
+    dc->SetBkMode(TRANSPARENT);
 }
 
 void CDesignCanvas::DrawLabelSheet(CDC* dc, CRect rect, bool printing)

@@ -46,7 +46,7 @@ winenv_env() {
     export VELLARY_PDF_DIR="$HOME/PDF"
     # The tests' PostgreSQL server (service_step_postgres), when it runs.
     local pg="${VELLARY_BUILD:-}/winenv/postgres"
-    if [ -n "${VELLARY_BUILD:-}" ] && [ -s "$pg/port" ] && [ -r "$pg/password" ]; then
+    if [ "$(winenv_name "${1:-}")" = test ] && [ -n "${VELLARY_BUILD:-}" ] && [ -s "$pg/port" ] && [ -r "$pg/password" ]; then
         export VELLARY_TEST_PG_PORT="$(cat "$pg/port")" VELLARY_TEST_PG_USER=vellary
         export VELLARY_TEST_PG_DATABASE=vellary VELLARY_TEST_PG_PASSWORD="$(cat "$pg/password")"
     fi

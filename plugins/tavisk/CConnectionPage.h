@@ -4,6 +4,8 @@
 
 #include "CDialog.h"
 
+class CDataExchange;
+
 class CConnectionPage : public CDialog {
 public:
     explicit CConnectionPage(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr) {}
@@ -28,4 +30,8 @@ public:
 protected:
     void OnOK() override {}
     void OnCancel() override {}
+
+    // DDX_Text for a password edit: no copy of the old or the read text is
+    // left behind in memory.
+    static void DDX_Password(CDataExchange* pDX, int nIDC, CString& value);
 };

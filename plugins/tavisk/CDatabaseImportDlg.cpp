@@ -38,6 +38,13 @@ CDatabaseImportDlg::CDatabaseImportDlg(const CStringArray* itemNames, char** ppR
 {
 }
 
+CDatabaseImportDlg::~CDatabaseImportDlg()
+{
+    for (CString* password : {&m_pageAccess.m_strPassword, &m_pageSqlServer.m_strPassword, &m_pageOracle.m_strPassword,
+                              &m_pageSybase.m_strPassword})
+        WipeText(*password);
+}
+
 void CDatabaseImportDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

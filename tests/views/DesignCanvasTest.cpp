@@ -195,7 +195,9 @@ TEST_F(DesignCanvasTest, RulerNumbersStayReadableAtEveryZoomInTheScreenFace)
         int height = DigitHeightPixels(face);
         EXPECT_GE(height, 8) << "digits at zoom " << zoom;
         if (zoom == 1.0) atFull = height;
-        if (zoom == 2.0) EXPECT_GT(height, atFull) << "the numbers grow with the zoom";
+        if (zoom == 2.0) {
+            EXPECT_GT(height, atFull) << "the numbers grow with the zoom";
+        }
     }
 }
 

@@ -253,6 +253,9 @@ winenv_prepare_prefix() {
     local step ran=
     for step in "${PREFIX_STEPS[@]}"; do
         [ -f "$WINEPREFIX/.vellary-step-$step" ] && continue
+        # The environment's persistent server (of an earlier start) would never
+        # end, and the wait below with it: a new step ends it first.
+        [ -n "$ran" ] || wineserver -k >/dev/null 2>&1
         if "prefix_step_$step"; then
             touch "$WINEPREFIX/.vellary-step-$step"
             ran=1

@@ -66,9 +66,27 @@ std::vector<std::vector<bool>> InkOf(const Pixels& pixels, DWORD background)
     return ink;
 }
 
-// The caption as the menu face draws it alone, cropped to its ink.
-std::vector<std::vector<bool>> CaptionInk(const std::wstring& text, bool hidePrefix)
+// What a caption reads: "&&" is one "&", the mnemonic's "&" goes.
+std::wstring Readable(const std::wstring& caption)
 {
+    std::wstring text;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&') {
+            if (++i >= caption.size()) break;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+// The caption as the menu face draws it alone, cropped to its ink: with the
+// platform's prefix handling (the underline shown or hidden), or the text it
+// reads drawn as it is.
+enum class Prefix { Shown, Hidden, Read };
+std::vector<std::vector<bool>> CaptionInk(const std::wstring& caption, Prefix prefix)
+{
+    std::wstring text = prefix == Prefix::Read ? Readable(caption) : caption;
+    UINT flags = prefix == Prefix::Read ? DT_NOPREFIX : prefix == Prefix::Hidden ? DT_HIDEPREFIX : 0;
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 600, 60);
@@ -79,7 +97,7 @@ std::vector<std::vector<bool>> CaptionInk(const std::wstring& text, bool hidePre
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(0, 0, 0));
     RECT place = {20, 10, 600, 60};
-    ::DrawTextW(dc, text.c_str(), -1, &place, DT_SINGLELINE | DT_NOCLIP | (hidePrefix ? DT_HIDEPREFIX : 0));
+    ::DrawTextW(dc, text.c_str(), -1, &place, DT_SINGLELINE | DT_NOCLIP | flags);
     Pixels pixels = Capture(dc, 0, 0, 600, 60);
     ::SelectObject(dc, oldFont);
     ::SelectObject(dc, oldBitmap);
@@ -100,18 +118,23 @@ std::vector<std::vector<bool>> CaptionInk(const std::wstring& text, bool hidePre
     return cropped;
 }
 
-// Where the caption's ink lies whole in the item's ink (every pixel of its
-// box the same), or -1.
+// Where the caption's ink lies whole in the item's ink, or -1: every pixel
+// of its box the same but in one row at most (where the mnemonic's underline
+// may lie elsewhere than the platform would put it).
 int FindInk(const std::vector<std::vector<bool>>& item, const std::vector<std::vector<bool>>& caption)
 {
     if (caption.empty() || item.empty()) return -1;
     int h = (int)caption.size(), w = (int)caption[0].size();
     for (int y = 0; y + h <= (int)item.size(); ++y)
         for (int x = 0; x + w <= (int)item[0].size(); ++x) {
-            bool same = true;
-            for (int r = 0; r < h && same; ++r)
-                for (int c = 0; c < w && same; ++c) same = item[y + r][x + c] == caption[r][c];
-            if (same) return x;
+            int differing = 0;
+            for (int r = 0; r < h && differing <= 1; ++r)
+                for (int c = 0; c < w; ++c)
+                    if (item[y + r][x + c] != caption[r][c]) {
+                        ++differing;
+                        break;
+                    }
+            if (differing <= 1) return x;
         }
     return -1;
 }
@@ -148,10 +171,13 @@ ItemCheck CheckItem(HWND shownIn, HMENU menu, int position)
                             item.bottom - item.top);
     ::ReleaseDC(shownIn, dc);
     auto ink = InkOf(pixels, pixels.At(1, 1));
-    if (FindInk(ink, CaptionInk(caption, false)) < 0 && FindInk(ink, CaptionInk(caption, true)) < 0)
+    bool whole = false;
+    for (Prefix prefix : {Prefix::Read, Prefix::Shown, Prefix::Hidden})
+        whole = whole || FindInk(ink, CaptionInk(caption, prefix)) >= 0;
+    if (!whole)
         check.failure = std::string(CString::FromWide(caption.c_str())) + " is not whole";
     if (!accel.empty()) {
-        check.accelX = FindInk(ink, CaptionInk(accel, false));
+        check.accelX = FindInk(ink, CaptionInk(accel, Prefix::Read));
         if (check.accelX < 0) check.failure += " (accelerator " + std::string(CString::FromWide(accel.c_str())) + " not whole)";
     }
     return check;

@@ -219,14 +219,30 @@ int PictureColumn() { return std::max(CNewMenu::kPictureWidth, ::GetSystemMetric
 // The platform draws a submenu's arrow in the item's right end.
 int ArrowRoom() { return ::GetSystemMetrics(SM_CXMENUCHECK) + 2; }
 
-// How far text reaches, in pixels, as the menu face draws it (prefixes
-// underlined): the larger of its text extent and its last drawn pixel + 1.
-int InkWidth(const std::wstring& text)
+// A caption as it reads: "&&" is one "&", a single "&" (the mnemonic's
+// mark) goes.
+std::wstring ShownText(const std::wstring& caption)
 {
+    std::wstring shown;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == L'&')
+            continue;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// How far a caption reaches, in pixels, as the menu face draws what it reads:
+// the larger of its text extent and its last drawn pixel + 1.
+int InkWidth(const std::wstring& caption)
+{
+    const std::wstring text = ShownText(caption);
     if (text.empty())
         return 0;
     MenuKitState& kit = Kit();
-    auto cached = kit.inkWidths.find(text);
+    auto cached = kit.inkWidths.find(caption);
     if (cached != kit.inkWidths.end())
         return cached->second;
     HFONT font = CNewMenu::GetMenuFont();
@@ -234,7 +250,7 @@ int InkWidth(const std::wstring& text)
     HDC dc = ::CreateCompatibleDC(screen);
     HGDIOBJ oldFont = ::SelectObject(dc, font);
     RECT extent = {0, 0, 0, 0};
-    ::DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+    ::DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     // Drawn from x = lead, with room on both sides for what a glyph overhangs.
     const int lead = 8;
     const int width = extent.right + 2 * lead + 16;
@@ -249,7 +265,7 @@ int InkWidth(const std::wstring& text)
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, RGB(0, 0, 0));
         RECT place = {lead, 0, width, height};
-        ::DrawTextW(dc, text.c_str(), -1, &place, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOCLIP);
+        ::DrawTextW(dc, text.c_str(), -1, &place, DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOCLIP | DT_NOPREFIX);
         ::GdiFlush();
         int last = -1;
         for (int x = width - 1; x >= 0 && last < 0; --x)
@@ -265,7 +281,7 @@ int InkWidth(const std::wstring& text)
     ::SelectObject(dc, oldFont);
     ::DeleteDC(dc);
     ::ReleaseDC(NULL, screen);
-    kit.inkWidths[text] = reach;
+    kit.inkWidths[caption] = reach;
     return reach;
 }
 
@@ -382,6 +398,48 @@ void DrawPicture(HDC dc, HBITMAP picture, const RECT& box)
     ::DeleteDC(source);
 }
 
+// Draws a caption on one line, centred or from the left of rect and centred
+// down. The mnemonic's underline is drawn here, under the pixels its letter
+// takes as the face draws it: the platform places it by text extents, which
+// some faces draw wider (it lands under the blanks before the letter).
+void DrawCaption(HDC dc, const std::wstring& caption, RECT rect, UINT align, bool underline, COLORREF colour)
+{
+    // What the caption reads, without the platform's prefix handling (which
+    // under Wine underlines by extents even when told to hide the prefix).
+    const std::wstring shown = ShownText(caption);
+    ::DrawTextW(dc, shown.c_str(), -1, &rect, align | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    if (!underline)
+        return;
+    size_t amp = 0;
+    for (; amp + 1 < caption.size(); ++amp) {
+        if (caption[amp] != L'&')
+            continue;
+        if (caption[amp + 1] != L'&')
+            break;
+        ++amp;
+    }
+    if (amp + 1 >= caption.size())
+        return;
+    std::wstring before = caption.substr(0, amp);
+    std::wstring through = before + caption[amp + 1];
+    if (caption[amp + 1] == L' ')
+        return;
+    int left = rect.left;
+    if (align & DT_CENTER) {
+        RECT extent = {0, 0, 0, 0};
+        ::DrawTextW(dc, shown.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        left = rect.left + (rect.right - rect.left - extent.right) / 2;
+    }
+    const TEXTMETRICW& metrics = Metrics();
+    int top = rect.top + (rect.bottom - rect.top - metrics.tmHeight) / 2;
+    RECT line = {left + InkWidth(before), top + metrics.tmAscent, left + InkWidth(through), top + metrics.tmAscent + 1};
+    if (line.right <= line.left)
+        return;
+    HBRUSH brush = ::CreateSolidBrush(colour);
+    ::FillRect(dc, &line, brush);
+    ::DeleteObject(brush);
+}
+
 } // namespace
 
 BOOL CNewMenu::MeasureItem(MEASUREITEMSTRUCT* measure)
@@ -430,9 +488,9 @@ BOOL CNewMenu::DrawItem(const DRAWITEMSTRUCT* draw)
     ::SelectObject(dc, GetMenuFont());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, text);
-    UINT prefix = (draw->itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0;
+    bool underline = (draw->itemState & ODS_NOACCEL) == 0;
     if (record->bar) {
-        ::DrawTextW(dc, record->caption.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | prefix);
+        DrawCaption(dc, record->caption, rect, DT_CENTER, underline, text);
         ::RestoreDC(dc, savedDc);
         return TRUE;
     }
@@ -454,11 +512,11 @@ BOOL CNewMenu::DrawItem(const DRAWITEMSTRUCT* draw)
     const Columns& columns = Kit().columns[record->menu];
     RECT caption = rect;
     caption.left = box.right + PictureGap();
-    ::DrawTextW(dc, record->caption.c_str(), -1, &caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | prefix);
+    DrawCaption(dc, record->caption, caption, DT_LEFT, underline, text);
     if (!record->accel.empty()) {
         RECT accel = rect;
         accel.left = caption.left + columns.caption + AccelGap();
-        ::DrawTextW(dc, record->accel.c_str(), -1, &accel, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        ::DrawTextW(dc, record->accel.c_str(), -1, &accel, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
     }
     ::RestoreDC(dc, savedDc);
     return TRUE;

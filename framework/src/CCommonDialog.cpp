@@ -24,14 +24,7 @@ CCommonDialog::CCommonDialog(CWnd* pParentWnd) : CDialog()
 
 HWND CCommonDialog::GetOwnerHwnd() const
 {
-    HWND hWnd = m_pParentWnd->GetSafeHwnd();
-    if (hWnd == NULL)
-        hWnd = AfxGetMainWndHandle();
-    if (hWnd != NULL && !::IsWindow(hWnd))
-        return NULL;
-    while (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) && ::GetParent(hWnd) != NULL)
-        hWnd = ::GetParent(hWnd);
-    return hWnd;
+    return AfxGetModalOwner(m_pParentWnd->GetSafeHwnd());
 }
 
 BOOL CCommonDialog::CallHook(INT_PTR* pResult)

@@ -4,7 +4,10 @@
 // afterwards; dialogs open centred on their owner.
 #include "AfxMainWnd.h"
 #include "AfxMessageBox.h"
+#include "CColorDialog.h"
 #include "CDialog.h"
+#include "CFileDialog.h"
+#include "CFontDialog.h"
 
 #include "DialogTemplate.h"
 
@@ -236,6 +239,93 @@ TEST(ModalOwnerWindowTest, DialogsOpenCentredOnTheirOwnerAndOwnWhatTheyOpen)
     EXPECT_NE(main.m_hWnd, innerOwner) << "owned by the dialog in front, not the disabled main window";
     EXPECT_NEAR((outerRect.left + outerRect.right) / 2, (innerRect.left + innerRect.right) / 2, 1);
     EXPECT_NEAR((outerRect.top + outerRect.bottom) / 2, (innerRect.top + innerRect.bottom) / 2, 1);
+    main.DestroyWindow();
+}
+
+// The system dialog that the timer found up, and where.
+struct SystemDialogVisit {
+    HWND front = NULL;     // the running dialog that opened it
+    HWND found = NULL;
+    HWND owner = NULL;
+    RECT rect = {};
+    DWORD started = 0;
+};
+SystemDialogVisit g_system;
+
+BOOL CALLBACK FindSystemDialog(HWND hWnd, LPARAM)
+{
+    wchar_t cls[16] = {};
+    ::GetClassNameW(hWnd, cls, 16);
+    if (hWnd != g_system.front && ::IsWindowVisible(hWnd) && lstrcmpW(cls, L"#32770") == 0) {
+        g_system.found = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK VisitSystemDialog(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindSystemDialog, 0);
+    if (g_system.found == NULL) {
+        if (::GetTickCount() - g_system.started > 10000)
+            ::KillTimer(NULL, id);   // never came up: the test fails, it does not hang
+        return;
+    }
+    ::KillTimer(NULL, id);
+    // Where it stands once it is up and drawn.
+    ::UpdateWindow(g_system.found);
+    g_system.owner = ::GetWindow(g_system.found, GW_OWNER);
+    ::GetWindowRect(g_system.found, &g_system.rect);
+    ::PostMessageW(g_system.found, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(ModalOwnerWindowTest, FileFontAndColourDialogsOpenedFromADialogBelongToItAndOpenCentredOnIt)
+{
+    CMainWnd main;
+    ASSERT_TRUE(main.CreateMain());
+    HWND previousMain = AfxGetMainWndHandle();
+    AfxSetMainWndHandle(main.m_hWnd);
+    AfxSetCommonDialogHook(NULL);
+    struct Case {
+        const char* name;
+        std::function<INT_PTR()> run;   // made without a parent, as the plug-ins do
+    };
+    const Case cases[] = {
+        {"save as", [] { return CFileDialog(FALSE, "lbl", "标签", OFN_OVERWRITEPROMPT, "标签|*.lbl|").DoModal(); }},
+        {"open", [] { return CFileDialog(TRUE, "txt", nullptr, 0, "文本文件|*.txt|").DoModal(); }},
+        {"font", [] { return CFontDialog(nullptr, CF_SCREENFONTS).DoModal(); }},
+        {"colour", [] { return CColorDialog(RGB(10, 20, 30), 0).DoModal(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogTemplate t = PressTemplate();
+        CPressDialog dialog;
+        ASSERT_TRUE(dialog.InitModalIndirect(t.Get(), nullptr));
+        g_system = SystemDialogVisit();
+        RECT front = {};
+        INT_PTR answer = 0;
+        dialog.step = [&](CPressDialog& self) {
+            // Moved off the centre, so that centred on the screen is not centred on it.
+            self.MoveWindow(200, 120, 720, 560);
+            ::GetWindowRect(self.m_hWnd, &front);
+            g_system.front = self.m_hWnd;
+            g_system.started = ::GetTickCount();
+            ::SetTimer(NULL, 0, 50, &VisitSystemDialog);
+            answer = c.run();
+            self.EndDialog(IDOK);
+        };
+        EXPECT_EQ(IDOK, dialog.DoModal());
+        EXPECT_EQ(IDCANCEL, answer);
+        ASSERT_NE(HWND(NULL), g_system.found);
+        EXPECT_EQ(g_system.front, g_system.owner);
+        int width = g_system.rect.right - g_system.rect.left;
+        int height = g_system.rect.bottom - g_system.rect.top;
+        ASSERT_LT(width, front.right - front.left) << "the dialog is large enough to centre on";
+        ASSERT_LT(height, front.bottom - front.top);
+        EXPECT_NEAR((front.left + front.right - width) / 2, g_system.rect.left, 1);
+        EXPECT_NEAR((front.top + front.bottom - height) / 2, g_system.rect.top, 1);
+    }
+    AfxSetMainWndHandle(previousMain);
     main.DestroyWindow();
 }
 

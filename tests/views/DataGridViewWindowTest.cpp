@@ -230,9 +230,13 @@ TEST_F(DataGridViewWindowTest, TypingIntoACellAndEnterChangesTheDocumentsCell)
     ClickCell(2, 2);
     ::SendMessageW(grid().m_hWnd, WM_CHAR, 'q', 1);
     EXPECT_EQ(nullptr, grid().GetInPlaceEdit()) << "read-only until the edit mode is switched on";
+    // A read-only grid can copy, but its cut is off rather than silent.
+    EXPECT_TRUE(State(ID_EDIT_COPY).enabled);
+    EXPECT_FALSE(State(ID_EDIT_CUT).enabled);
 
     Command(ID_DATA_TOGGLE_READONLY);
     EXPECT_EQ(1, State(ID_DATA_TOGGLE_READONLY).checked);
+    EXPECT_TRUE(State(ID_EDIT_CUT).enabled);
     ClickCell(2, 2);
     CPropertyTreeHost::Type(L"新文本");   // the first character opens the editor
     ASSERT_NE(nullptr, grid().GetInPlaceEdit());

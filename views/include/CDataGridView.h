@@ -70,6 +70,7 @@ protected:
     afx_msg void OnUpdateDeleteSelectedRows(CCmdUI* cmdUI);
     afx_msg void OnUpdateToggleReadOnly(CCmdUI* cmdUI);
     afx_msg void OnUpdateEditCutCopy(CCmdUI* cmdUI);
+    afx_msg void OnUpdateEditCut(CCmdUI* cmdUI);
     afx_msg void OnUpdateEditPaste(CCmdUI* cmdUI);
     // Import commands (CDataGridViewImport.cpp)
     afx_msg void OnReadFromFile();

@@ -32,6 +32,10 @@ public:
     BOOL RemoveAt(int position);
     void RemoveAll();
     BOOL CopyKeysFrom(const CDynamicData* other);
+    // The column's longest texts (a few, longest first), kept as cells change,
+    // and its largest key (FALSE when empty): what the widest cells hold.
+    void GetLongestTexts(std::vector<CString>& texts) const;
+    BOOL GetLargestKey(int* key) const { return m_cells.LargestKey(key) ? TRUE : FALSE; }
 
     CString m_name;
     int m_itemId;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -310,6 +313,101 @@ TEST_F(GridCtrlWindowTest, VirtualModeReadsOnlyTheVisibleCellsOfAMillionRows)
     ASSERT_EQ(1, host.Count(GVN_ENDLABELEDIT));
     EXPECT_EQ(CString("edited"), host.notes.back().text);
     EXPECT_EQ(CString("v1000000.2"), Text(1000000, 2)) << "after the notification the callback answers again";
+}
+
+} // namespace
+
+namespace {
+
+// The grid's tool tip window (the only one of its top-level window), if it has made one.
+HWND TipOf(HWND grid)
+{
+    struct Search {
+        HWND grid;
+        HWND tip;
+    } search = {::GetAncestor(grid, GA_ROOT), NULL};   // a popup's owner is its parent's top-level window
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(data);
+            wchar_t cls[32] = {};
+            ::GetClassNameW(hWnd, cls, 32);
+            if (lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0 && ::GetWindow(hWnd, GW_OWNER) == s->grid) {
+                s->tip = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.tip;
+}
+
+// Moves the real mouse to a client point of the window, and posts the move
+// that the window sees (Xvfb may deliver the real one late or not at all).
+void MoveMouseTo(HWND window, POINT client)
+{
+    ::PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    ::ClientToScreen(window, &client);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (client.x * 65535 + ::GetSystemMetrics(SM_CXSCREEN) / 2) / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = (client.y * 65535 + ::GetSystemMetrics(SM_CYSCREEN) / 2) / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+// Pumps until the tip is up (or down), for a few seconds at most.
+bool WaitForTip(HWND grid, bool shown)
+{
+    for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000;) {
+        CPropertyTreeHost::Pump();
+        HWND tip = TipOf(grid);
+        if ((tip != NULL && ::IsWindowVisible(tip)) == shown)
+            return true;
+        ::Sleep(20);
+    }
+    return false;
+}
+
+TEST(GridCtrlTipWindowTest, ACutTextShowsWholeInATipAndNoColumnIsWiderThanTheGrid)
+{
+    if (!CPropertyTreeHost::UseScreenDesktop())
+        GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    CGridHost host;
+    ASSERT_TRUE(host.Open(480, 320, 40, 40, true));
+    host.Fill(6, 4);
+    const std::string whole = "一段很长的文字，" + std::string(300, 'x') + "，到这里才完";
+    host.grid.SetItemText(2, 1, whole.c_str());
+    host.grid.AutoSize();
+    RECT client;
+    ::GetClientRect(host.grid.m_hWnd, &client);
+    EXPECT_EQ(client.right, host.grid.GetColumnWidth(1)) << "as wide as the grid, no wider";
+
+    MoveMouseTo(host.grid.m_hWnd, host.CellPoint(2, 1));
+    bool up = WaitForTip(host.grid.m_hWnd, true);
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    RECT gridRect;
+    ::GetWindowRect(host.grid.m_hWnd, &gridRect);
+    ASSERT_TRUE(up) << "no tip over the cut text; tip " << TipOf(host.grid.m_hWnd) << " cursor " << cursor.x << ","
+                    << cursor.y << " grid " << gridRect.left << "," << gridRect.top << " under "
+                    << ::WindowFromPoint(cursor) << " grid " << host.grid.m_hWnd;
+    HWND tip = TipOf(host.grid.m_hWnd);
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = host.grid.m_hWnd;
+    tool.uId = 1;
+    tool.lpszText = text;
+    ::SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(CString(whole.c_str()), CString::FromWide(text));
+
+    // A text that fits shows no tip.
+    MoveMouseTo(host.grid.m_hWnd, host.CellPoint(3, 2));
+    EXPECT_TRUE(WaitForTip(host.grid.m_hWnd, false));
+    ::Sleep(1000);
+    CPropertyTreeHost::Pump();
+    EXPECT_FALSE(::IsWindowVisible(tip));
 }
 
 } // namespace

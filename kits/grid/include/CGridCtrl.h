@@ -32,6 +32,7 @@
 #include "CWnd.h"
 #include "CFont.h"
 #include "CGridCellRange.h"
+#include "CCutTextTip.h"
 
 #include <memory>
 #include <vector>
@@ -296,9 +297,8 @@ private:
     LPARAM m_callbackData;
     GRIDWIDESTCALLBACK m_widestCallback;
     LPARAM m_widestData;
-    HWND m_tip;            // the tool tip of a cut text, made at the first need
-    CCellID m_tipCell;     // the cell it shows
-    std::wstring m_tipText;
+    CCutTextTip m_tip;     // shows a cut text whole
+    CCellID m_tipCell;     // the cell under the mouse
     // The text that GetItemText answers for one cell of a virtual grid while
     // its change notification runs.
     CCellID m_pendingCell;

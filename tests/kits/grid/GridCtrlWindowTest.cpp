@@ -1,5 +1,6 @@
 // The grid control as a person uses it: a real window, clicks, drags and keys
 // as messages, its cells and notifications read back.
+#include "CutTextTipWatch.h"
 #include "GridHost.h"
 
 #include <gtest/gtest.h>
@@ -319,56 +320,6 @@ TEST_F(GridCtrlWindowTest, VirtualModeReadsOnlyTheVisibleCellsOfAMillionRows)
 
 namespace {
 
-// The grid's tool tip window (the only one of its top-level window), if it has made one.
-HWND TipOf(HWND grid)
-{
-    struct Search {
-        HWND grid;
-        HWND tip;
-    } search = {::GetAncestor(grid, GA_ROOT), NULL};   // a popup's owner is its parent's top-level window
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM data) -> BOOL {
-            Search* s = reinterpret_cast<Search*>(data);
-            wchar_t cls[32] = {};
-            ::GetClassNameW(hWnd, cls, 32);
-            if (lstrcmpiW(cls, TOOLTIPS_CLASSW) == 0 && ::GetWindow(hWnd, GW_OWNER) == s->grid) {
-                s->tip = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.tip;
-}
-
-// Moves the real mouse to a client point of the window, and posts the move
-// that the window sees (Xvfb may deliver the real one late or not at all).
-void MoveMouseTo(HWND window, POINT client)
-{
-    ::PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
-    ::ClientToScreen(window, &client);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = (client.x * 65535 + ::GetSystemMetrics(SM_CXSCREEN) / 2) / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = (client.y * 65535 + ::GetSystemMetrics(SM_CYSCREEN) / 2) / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-// Pumps until the tip is up (or down), for a few seconds at most.
-bool WaitForTip(HWND grid, bool shown)
-{
-    for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < 5000;) {
-        CPropertyTreeHost::Pump();
-        HWND tip = TipOf(grid);
-        if ((tip != NULL && ::IsWindowVisible(tip)) == shown)
-            return true;
-        ::Sleep(20);
-    }
-    return false;
-}
-
 TEST(GridCtrlTipWindowTest, ACutTextShowsWholeInATipAndNoColumnIsWiderThanTheGrid)
 {
     if (!CPropertyTreeHost::UseScreenDesktop())
@@ -383,28 +334,21 @@ TEST(GridCtrlTipWindowTest, ACutTextShowsWholeInATipAndNoColumnIsWiderThanTheGri
     ::GetClientRect(host.grid.m_hWnd, &client);
     EXPECT_EQ(client.right, host.grid.GetColumnWidth(1)) << "as wide as the grid, no wider";
 
-    MoveMouseTo(host.grid.m_hWnd, host.CellPoint(2, 1));
-    bool up = WaitForTip(host.grid.m_hWnd, true);
+    cut_text_tip::MoveMouseTo(host.grid.m_hWnd, host.CellPoint(2, 1));
+    bool up = cut_text_tip::WaitForTip(host.grid.m_hWnd, true);
     POINT cursor;
     ::GetCursorPos(&cursor);
     RECT gridRect;
     ::GetWindowRect(host.grid.m_hWnd, &gridRect);
-    ASSERT_TRUE(up) << "no tip over the cut text; tip " << TipOf(host.grid.m_hWnd) << " cursor " << cursor.x << ","
+    ASSERT_TRUE(up) << "no tip over the cut text; tip " << cut_text_tip::TipOf(host.grid.m_hWnd) << " cursor " << cursor.x << ","
                     << cursor.y << " grid " << gridRect.left << "," << gridRect.top << " under "
                     << ::WindowFromPoint(cursor) << " grid " << host.grid.m_hWnd;
-    HWND tip = TipOf(host.grid.m_hWnd);
-    wchar_t text[1024] = {};
-    TTTOOLINFOW tool = {};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = host.grid.m_hWnd;
-    tool.uId = 1;
-    tool.lpszText = text;
-    ::SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(CString(whole.c_str()), CString::FromWide(text));
+    HWND tip = cut_text_tip::TipOf(host.grid.m_hWnd);
+    EXPECT_EQ(CString(whole.c_str()), cut_text_tip::TipText(tip, host.grid.m_hWnd));
 
     // A text that fits shows no tip.
-    MoveMouseTo(host.grid.m_hWnd, host.CellPoint(3, 2));
-    EXPECT_TRUE(WaitForTip(host.grid.m_hWnd, false));
+    cut_text_tip::MoveMouseTo(host.grid.m_hWnd, host.CellPoint(3, 2));
+    EXPECT_TRUE(cut_text_tip::WaitForTip(host.grid.m_hWnd, false));
     ::Sleep(1000);
     CPropertyTreeHost::Pump();
     EXPECT_FALSE(::IsWindowVisible(tip));

@@ -34,6 +34,7 @@ const char kTreeTitle[] = "动态数据控件列表";
 const int kTreeOptions = 25;   // as the property bar's tree
 const COLORREF kStaticRowColour = RGB(192, 192, 192);
 const int kPreviewLines = 18;
+const int kFieldListWidth = 48;   // a field number's drop-down
 
 // A frame control's rectangle in the dialog's client coordinates.
 CRect FrameRect(CWnd* dialog, int id)
@@ -224,6 +225,8 @@ BOOL CTextImportDlg::BuildFieldTree()
         m_pItemField[k - 1] = 1;
     }
     m_tree.ExpandAll();
+    // Whole item names beside their field lists (which need little room).
+    m_tree.GetRowArea()->FitLabels(kFieldListWidth);
     return TRUE;
 }
 

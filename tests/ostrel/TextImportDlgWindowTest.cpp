@@ -181,6 +181,43 @@ TEST_F(TextImportDlgWindowTest, TheFieldTreeListsTheFieldsOfTheFirstLineForEvery
     EXPECT_EQ(expected, Texts(12));
 }
 
+TEST_F(TextImportDlgWindowTest, TheFieldTreeShowsEveryItemNameWhole)
+{
+    CString path = File("names.txt", "a,b\n");
+    struct Seen {
+        CString label;
+        int cell;     // the label cell's width
+        int needed;   // the label's text, measured here, with the cell's margins
+    };
+    std::vector<Seen> seen;
+    ASSERT_EQ(1, Import({"编号", "收货人的详细地址", "备注"},
+                        {Pick(path), SelectSeparator(kComma), Inspect([&](HWND dialog) {
+                             COptionTree* tree = FieldTree(dialog);
+                             ASSERT_NE(nullptr, tree);
+                             HWND area = tree->GetRowArea()->m_hWnd;
+                             HDC dc = ::GetDC(area);
+                             HGDIOBJ old = ::SelectObject(dc, tree->GetTreeFont()->GetSafeHandle());
+                             for (COptionTreeRow* row = tree->GetFirstRootRow(); row; row = tree->GetNextRow(row)) {
+                                 if (COptionTreeComboRow::FromRow(row) == nullptr)
+                                     continue;
+                                 RECT label = {};
+                                 tree->GetRowCells(row, NULL, &label, NULL);
+                                 std::wstring text = row->GetLabel().ToWide();
+                                 SIZE size = {};
+                                 ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                                 // 4 pixels and half the 8-pixel indent per level in, 2 pixels before the edge.
+                                 seen.push_back({row->GetLabel(), static_cast<int>(label.right - label.left),
+                                                 static_cast<int>(size.cx) + 4 + row->GetDepth() * 4 + 2});
+                             }
+                             ::SelectObject(dc, old);
+                             ::ReleaseDC(area, dc);
+                         }),
+                         Ok()}));
+    ASSERT_EQ(3u, seen.size());
+    for (const Seen& row : seen)
+        EXPECT_GE(row.cell, row.needed) << row.label.GetString();
+}
+
 // The record grid's row headers, top to bottom.
 std::vector<CString> RowHeaders(HWND dialog)
 {

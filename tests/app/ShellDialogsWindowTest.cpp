@@ -160,6 +160,7 @@ TEST_F(PluginListDlgWindowTest, ANameCutByItsColumnShowsWholeInATip)
 {
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    CMouseRestore mouse;
     ASSERT_TRUE(folder.AddPlugin(L"TestBarcode.dll", L"Barcode.dll"));
     Load();
     ASSERT_TRUE(dialog.Create(IDD_PLUGIN_LIST, nullptr));

@@ -4,6 +4,7 @@
 
 #include "CCutTextTip.h"
 #include "CString.h"
+#include "RealMouse.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -10,6 +10,7 @@
 #include "CFontDialog.h"
 
 #include "DialogTemplate.h"
+#include "RealMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,7 @@ void CALLBACK VisitBox(HWND, UINT, UINT_PTR id, DWORD)
 
 TEST(ModalOwnerWindowTest, AMessageBoxInsideADialogBlocksItAndLeavesTheMainWindowDisabled)
 {
+    CMouseRestore mouse;
     CMainWnd main;
     ASSERT_TRUE(main.CreateMain());
     HWND previousMain = AfxGetMainWndHandle();

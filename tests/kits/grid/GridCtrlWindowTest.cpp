@@ -324,6 +324,7 @@ TEST(GridCtrlTipWindowTest, ACutTextShowsWholeInATipAndNoColumnIsWiderThanTheGri
 {
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    CMouseRestore mouse;
     CGridHost host;
     ASSERT_TRUE(host.Open(480, 320, 40, 40, true));
     host.Fill(6, 4);

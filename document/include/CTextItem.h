@@ -29,7 +29,7 @@ public:
     // The face and size a text with nothing chosen draws with, on the screen,
     // in the preview, in metafiles and on the printer alike.
     static const char kDefaultFace[];
-    static const int kDefaultPoints = 9;
+    static constexpr int kDefaultPoints = 9;
     // The font description and size this item draws with: m_logFont and
     // m_points, with the default face for an empty face name and the default
     // size for 0 points. The stored members keep their values (a file keeps

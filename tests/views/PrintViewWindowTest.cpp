@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -317,6 +318,101 @@ TEST_F(PrintViewWindowTest, CancelInThePrintingDialogEndsTheRunAfterThePage)
     EXPECT_TRUE(pages.WasAborted());
     EXPECT_EQ(nullptr, FindWindowW(L"#32770", L"打印"));   // the dialog went with the run
     EXPECT_TRUE(frame->IsWindowEnabled());
+}
+
+// A page target whose spooler refuses the end of page 2.
+class CFailingPagePrinter : public CMetafilePrinter {
+public:
+    CFailingPagePrinter() : CMetafilePrinter(nullptr) {}
+    int ended = 0;
+    int EndPage() override
+    {
+        if (GetPageCount() == 1) return SP_ERROR;
+        return CMetafilePrinter::EndPage();
+    }
+    int EndDoc() override
+    {
+        ++ended;
+        return CMetafilePrinter::EndDoc();
+    }
+};
+
+// An item that cannot be drawn from the label of a given number on.
+class CBrokenItem : public CTextItem {
+public:
+    PrintViewFixture* owner = nullptr;
+    int failFrom = 11;
+    void Draw(CDC* dc, CRect origin, double zoom, const char* data) override
+    {
+        if (static_cast<CPageView*>(owner->view)->m_curLabel >= failFrom)
+            throw std::runtime_error("picture decoder out of memory");
+        CTextItem::Draw(dc, origin, zoom, data);
+    }
+};
+
+TEST_F(PrintViewWindowTest, ARunThatFailsOnPageTwoIsAbortedWithOneMessage)
+{
+    struct Case {
+        const char* what;
+        bool spooler;              // the spooler refuses page 2; else an item throws on label 11
+        const char* where;
+    } cases[] = {
+        {"spooler", true, "第 2 页"},
+        {"drawing", false, "第 2 页的标签 11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_messages.clear();
+        doc.DeleteContents();
+        CFailingPagePrinter failing;
+        CMetafilePrinter plain(nullptr);
+        CMetafilePrinter& pages = c.spooler ? failing : plain;
+        FitTenLabels(pages.GetReference());
+        AddBoundText(25);
+        if (!c.spooler) {
+            CBrokenItem* broken = new CBrokenItem;
+            broken->owner = this;
+            doc.AddItem(broken);
+        }
+        view->OnInitialUpdate();
+        CPrintTarget::SetOverride(&pages);
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+        CPrintTarget::SetOverride(nullptr);
+        EXPECT_TRUE(pages.WasAborted());
+        EXPECT_EQ(0, failing.ended);
+        EXPECT_FALSE(pages.IsDocOpen());
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_NE(-1, g_messages[0].Find(c.where)) << g_messages[0].GetString();
+        EXPECT_TRUE(frame->IsWindowEnabled());
+    }
+}
+
+// Through the real queue: the stopped run leaves no job behind.
+TEST_F(PrintViewWindowTest, ARunStoppedOnPageTwoHandsNoDocumentToTheQueue)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    FitTenLabelsOnThePrinter();
+    AddBoundText(25);
+    CBrokenItem* broken = new CBrokenItem;
+    broken->owner = this;
+    doc.AddItem(broken);
+    CString name = PdfOutput::UniqueName("stoppedrun");
+    doc.SetTitle(name);
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(-1, g_messages[0].Find("第 2 页的标签 11")) << g_messages[0].GetString();
+    // A good run after it, to know the queue has caught up.
+    broken->failFrom = 1000;
+    CString after = PdfOutput::UniqueName("afterstopped");
+    doc.SetTitle(after);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    std::string good = PdfOutput::WaitFor(after);
+    ASSERT_FALSE(good.empty());
+    EXPECT_EQ(3, PdfOutput::Pages(good));
+    PdfOutput::Remove(good);
+    EXPECT_TRUE(PdfOutput::WaitFor(name, 3000).empty()) << "the stopped run reached the queue";
 }
 
 TEST_F(PrintViewWindowTest, APreviewOnWhichNoLabelFitsDoesNotOpen)

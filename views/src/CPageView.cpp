@@ -168,6 +168,13 @@ void CPageView::OnPrint(CDC* dc, CPrintInfo* info)
 
 void CPageView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+CString CPageView::DescribePrintStop(CPrintInfo* info)
+{
+    CString where;
+    where.Format("第 %u 页的标签 %d", info->m_nCurPage, m_curLabel);
+    return where;
+}
+
 void CPageView::OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CView* view)
 {
     CView::OnEndPrintPreview(dc, info, point, view);

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 class PdfOutput {
@@ -76,6 +77,36 @@ public:
         std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
         return Run("pdftotext -layout" + range + " '" + pdf + "' -");
     }
+    // One page (1-based) rendered by pdftoppm in grey at dpi: 0 black, 255 white.
+    struct GrayPage {
+        int width = 0, height = 0;
+        std::string pixels;
+        int At(int x, int y) const
+        {
+            return x >= 0 && y >= 0 && x < width && y < height
+                       ? static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x])
+                       : 255;
+        }
+    };
+    static GrayPage Render(const std::string& pdf, int page, int dpi)
+    {
+        std::string n = std::to_string(page);
+        // pdftoppm writes no page to standard output here: a file beside the PDF.
+        std::string root = pdf + ".page" + n;
+        std::string pgm = Run("( pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " '" +
+                              pdf + "' '" + root + "' && cat '" + root + ".pgm'; rm -f '" + root + ".pgm' )");
+        GrayPage gray;
+        int max = 0, used = 0;
+        if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &gray.width, &gray.height, &max, &used) != 3 || max != 255)
+            return GrayPage();
+        size_t size = static_cast<size_t>(gray.width) * gray.height;
+        size_t start = static_cast<size_t>(used) + 1;   // one white-space character ends the header
+        if (pgm.size() < start + size)
+            return GrayPage();
+        gray.pixels = pgm.substr(start, size);
+        return gray;
+    }
+
     // Removes a job's PDF.
     static void Remove(const std::string& pdf)
     {

@@ -595,3 +595,60 @@ TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecord
 }
 
 } // namespace
+
+namespace {
+
+// Centres of the dark runs along a line of a rendered page, in pixels.
+std::vector<double> DarkRuns(const PdfOutput::GrayPage& page, bool across, int at, int from, int to)
+{
+    std::vector<double> centres;
+    int start = -1;
+    for (int i = from; i <= to; ++i) {
+        bool dark = i < to && (across ? page.At(i, at) : page.At(at, i)) < 128;
+        if (dark && start < 0) start = i;
+        if (!dark && start >= 0) {
+            centres.push_back((start + i - 1) / 2.0);
+            start = -1;
+        }
+    }
+    return centres;
+}
+
+// Measured on the queue's page at 254 dpi (10 pixels a millimetre): a
+// 100 x 60 mm label with 1 mm margins and a 1 mm spacing has its outline at
+// 1 and 101 mm across and 1 and 61 mm down, and the second column starts at
+// 102 mm and the second row at 62 mm (the queue has no unprintable border).
+TEST_F(PrintViewWindowTest, LabelsPrintAtTheirSizeOnBothAxes)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    doc.m_labelWidth = 10000;
+    doc.m_labelHeight = 6000;
+    AddBoundText(6);   // four rows down the first column, then the second
+    CString name = PdfOutput::UniqueName("printscale");
+    doc.SetTitle(name);
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(g_messages.empty());
+    std::string pdf = PdfOutput::WaitFor(name);
+    ASSERT_FALSE(pdf.empty());
+    PdfOutput::GrayPage page = PdfOutput::Render(pdf, 1, 254);
+    ASSERT_GT(page.width, 2000);
+    // Across at 50 mm down (below the texts), down at 97 mm across (beside them).
+    std::vector<double> across = DarkRuns(page, true, 500, 0, 2100);
+    std::vector<double> down = DarkRuns(page, false, 970, 0, 700);
+    const std::vector<double> edgesAcross = {10, 1010, 1020, 2020}, edgesDown = {10, 610, 620};
+    std::string measured;
+    for (double x : across) measured += std::to_string(x) + " ";
+    for (double y : down) measured += "/ " + std::to_string(y) + " ";
+    SCOPED_TRACE(measured);
+    ASSERT_EQ(edgesAcross.size(), across.size());
+    for (size_t i = 0; i < across.size(); ++i)
+        EXPECT_NEAR(edgesAcross[i], across[i], 1.0) << "vertical edge " << i;
+    ASSERT_EQ(edgesDown.size(), down.size());
+    for (size_t i = 0; i < down.size(); ++i)
+        EXPECT_NEAR(edgesDown[i], down[i], 1.0) << "horizontal edge " << i;
+    PdfOutput::Remove(pdf);
+}
+
+} // namespace

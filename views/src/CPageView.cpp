@@ -5,6 +5,7 @@
 #include "CPageView.h"
 #include "AfxMessageBox.h"
 #include "CDC.h"
+#include "CScreenMapping.h"
 #include "COptionTree.h"
 #include "CPrinterServices.h"
 #include "CPropertyBar.h"
@@ -146,7 +147,7 @@ void CPageView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     // The page count and the print pass both lay the labels out on the
     // printer's printable area, so every label of the run prints exactly once.
-    dc->SetMapMode(MM_HIMETRIC);
+    CScreenMapping::ApplyDevice(dc);
     CSheetLayout layout =
         Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     int pages = layout.PageCount(m_labelCount);

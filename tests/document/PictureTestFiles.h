@@ -14,9 +14,11 @@
 
 namespace picture_files {
 
-// A 24-bit BMP file of width x height pixels, written by hand.
-inline std::string Bmp(int width, int height, COLORREF top, COLORREF bottom)
+// A 24-bit BMP file of width x height pixels, written by hand; with noise,
+// the low five bits of every channel are scrambled (no compressor shrinks it).
+inline std::string Bmp(int width, int height, COLORREF top, COLORREF bottom, bool noise = false)
 {
+    unsigned seed = 12345;
     const int stride = (width * 3 + 3) & ~3;
     const int imageSize = stride * height;
     std::string bytes(54 + imageSize, '\0');
@@ -38,9 +40,14 @@ inline std::string Bmp(int width, int height, COLORREF top, COLORREF bottom)
         COLORREF c = row < height / 2 ? bottom : top;
         for (int x = 0; x < width; ++x) {
             int at = 54 + row * stride + x * 3;
-            bytes[at] = static_cast<char>(GetBValue(c));
-            bytes[at + 1] = static_cast<char>(GetGValue(c));
-            bytes[at + 2] = static_cast<char>(GetRValue(c));
+            unsigned scramble = 0;
+            if (noise) {
+                seed = seed * 1103515245u + 12345u;
+                scramble = seed >> 8;
+            }
+            bytes[at] = static_cast<char>(GetBValue(c) ^ (scramble & 0x1F));
+            bytes[at + 1] = static_cast<char>(GetGValue(c) ^ ((scramble >> 5) & 0x1F));
+            bytes[at + 2] = static_cast<char>(GetRValue(c) ^ ((scramble >> 10) & 0x1F));
         }
     }
     return bytes;

@@ -23,6 +23,8 @@ TEST(PictureImageTest, LoadsEachKindOfFileOffered)
         {"图片.bmp", Bmp(10, 6, kRed, kBlue)},
         {"图片.jpg", Jpeg()},
         {"图片.gif", Gif()},
+        {"图片.jpeg", Jpeg()},
+        {"图片.png", Png()},
     };
     for (const auto& f : files) {
         CPictureImage picture;

@@ -567,6 +567,35 @@ TEST_F(DesignViewWindowTest, DesignPageCommitsSizeZoomAndBackground)
     EXPECT_TRUE(doc.IsModified());
 }
 
+RECT g_menuRect;
+void CALLBACK CloseMenuWhenShown(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu == nullptr || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, timer);
+    GetWindowRect(menu, &g_menuRect);
+    EndMenu();
+}
+
+// The background row's menu opens at the bottom-left corner of the row.
+TEST_F(DesignViewWindowTest, TheBackgroundMenuOpensUnderItsRow)
+{
+    OpenView();
+    COptionTreeLinkRow* link = COptionTreeLinkRow::FromRow(Tree()->FindRow("背景图像"));
+    ASSERT_NE(nullptr, link);
+    RECT row;
+    ASSERT_TRUE(Tree()->GetRowCells(link, &row, nullptr, nullptr));
+    POINT corner = {row.left, row.bottom};
+    ClientToScreen(Tree()->GetRowArea()->m_hWnd, &corner);
+    g_menuRect = RECT();
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseMenuWhenShown);
+    Commit(link);
+    KillTimer(nullptr, timer);
+    EXPECT_NEAR(corner.x, g_menuRect.left, 2);
+    EXPECT_NEAR(corner.y, g_menuRect.top, 2);
+    EXPECT_TRUE(doc.m_backgroundPath.IsEmpty());   // closed without a choice
+}
+
 TEST_F(DesignViewWindowTest, ZoomFromTheDocumentIsKeptToTheList)
 {
     doc.m_zoom = 1.25;

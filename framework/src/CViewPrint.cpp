@@ -73,20 +73,40 @@ HDC DefaultPrinterDC()
     return ::GetDefaultPrinterW(name, &size) ? ::CreateDCW(L"WINSPOOL", name, nullptr, nullptr) : NULL;
 }
 
+// Why no printer context could be made: the chosen printer by its name when
+// there is one (the /pt command line names it), else no printer at all.
+CString NoPrinterText(const CString& chosen)
+{
+    if (chosen.IsEmpty())
+        return CString(kNoPrinter);
+    CString text;
+    text.Format("找不到打印机“%s”,无法打印或预览。请检查打印机的名称。", chosen.GetString());
+    return text;
+}
+
+// The device name of the application's chosen printer, if it chose one.
+CString ChosenPrinterName()
+{
+    CWinApp* app = AfxGetApp();
+    HGLOBAL names = app ? app->m_hDevNames : NULL;
+    if (!names)
+        return CString();
+    const DEVNAMES* record = static_cast<const DEVNAMES*>(::GlobalLock(names));
+    if (!record)
+        return CString();
+    CString device = CString::FromWide(reinterpret_cast<const wchar_t*>(record) + record->wDeviceOffset);
+    ::GlobalUnlock(names);
+    return device;
+}
+
 // The device name of the printer a context was made for.
 CString PrinterName(HDC printer)
 {
     if (!printer)
         return CString();
-    HGLOBAL names = NULL;
-    if (CWinApp* app = AfxGetApp())
-        names = app->m_hDevNames;
-    if (names) {
-        const DEVNAMES* record = static_cast<const DEVNAMES*>(::GlobalLock(names));
-        CString device = CString::FromWide(reinterpret_cast<const wchar_t*>(record) + record->wDeviceOffset);
-        ::GlobalUnlock(names);
-        return device;
-    }
+    CString chosen = ChosenPrinterName();
+    if (!chosen.IsEmpty())
+        return chosen;
     wchar_t name[256];
     DWORD size = 256;
     return ::GetDefaultPrinterW(name, &size) ? CString::FromWide(name) : CString();
@@ -110,7 +130,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info)
     if (info->m_bPreview || info->m_bDirect) {
         info->m_pd.hDC = DefaultPrinterDC();
         if (!info->m_pd.hDC) {
-            AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(NoPrinterText(ChosenPrinterName()), MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
         return TRUE;
@@ -141,7 +161,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info)
     if (!info->m_pd.hDC)
         info->m_pd.hDC = DefaultPrinterDC();
     if (!info->m_pd.hDC) {
-        AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(NoPrinterText(ChosenPrinterName()), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return TRUE;

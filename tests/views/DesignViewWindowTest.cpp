@@ -836,15 +836,17 @@ TEST_F(DesignViewWindowTest, AScrollLeavesNoRulerMarkerBehind)
     }
 }
 
-TEST_F(DesignViewWindowTest, AStraightCreationDragMakesALineThatClicksBandsAndMovesSelect)
+// A straight creation drag gives an item the smallest size a user can see
+// and take (10 pixels: 3.125 mm at 100 %), never one of no height or width.
+TEST_F(DesignViewWindowTest, AStraightCreationDragGivesAnItemOfASizeToSeeAndTake)
 {
     struct Case {
         UINT tool;
-        CPoint from, to, on;    // canvas pixels; on: a point of the line
+        CPoint from, to;        // canvas pixels
     };
     const Case cases[] = {
-        {ID_TOOL_TEXT, {64, 96}, {164, 96}, {100, 96}},
-        {ID_TOOL_SHAPE, {200, 64}, {200, 150}, {200, 100}},
+        {ID_TOOL_TEXT, {64, 96}, {164, 96}},
+        {ID_TOOL_SHAPE, {200, 64}, {200, 164}},
     };
     OpenView();
     const CPoint empty(290, 180);   // on the label, away from everything
@@ -854,20 +856,44 @@ TEST_F(DesignViewWindowTest, AStraightCreationDragMakesALineThatClicksBandsAndMo
         Drag(c.from, c.to);
         CDrawItem* item = Items().back();
         const bool flat = c.from.y == c.to.y;
-        EXPECT_EQ(0, flat ? item->m_height : item->m_width);
+        EXPECT_NEAR(312.5, flat ? item->m_height : item->m_width, 1.0);
+        EXPECT_EQ(3125, flat ? item->m_width : item->m_height);     // 100 pixels
         Click(empty);
         EXPECT_TRUE(Selection().empty());
+        Click(CPoint(c.from.x + 5, c.from.y + 5));
+        EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
+    }
+}
+
+// An item of no height or width, as a file may hold one, loads as it is and
+// is still clicked, banded and moved along the line it has.
+TEST_F(DesignViewWindowTest, AnItemOfNoHeightOrWidthFromAFileCanBeSelected)
+{
+    struct Case {
+        int width, height;
+        CPoint on;              // canvas pixels on its line
+    };
+    const Case cases[] = {
+        {3125, 0, {100, 64}},   // (64, 64)-(164, 64)
+        {0, 3125, {64, 100}},   // (64, 64)-(64, 164)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        if (view != nullptr) view->DestroyWindow();
+        doc.DeleteAllItems();
+        CDrawItem* item = AddItem(ITEM_KIND_SHAPE, 1000, 1000, c.width, c.height);
+        OpenView();
+        const CPoint empty(290, 180);
         Click(c.on);
         EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
         Click(empty);
-        Drag(CPoint(c.from.x - 5, c.from.y - 5), CPoint(c.to.x + 5, c.to.y + 5));
+        Drag(CPoint(58, 58), CPoint(170, 170));
         EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
-        const int left = item->m_left, top = item->m_top, width = item->m_width, height = item->m_height;
         Drag(c.on, CPoint(c.on.x + 32, c.on.y + 32));
-        EXPECT_EQ(left + 1000, item->m_left);
-        EXPECT_EQ(top + 1000, item->m_top);
-        EXPECT_EQ(width, item->m_width);
-        EXPECT_EQ(height, item->m_height);
+        EXPECT_EQ(2000, item->m_left);
+        EXPECT_EQ(2000, item->m_top);
+        EXPECT_EQ(c.width, item->m_width);
+        EXPECT_EQ(c.height, item->m_height);
     }
 }
 

@@ -66,6 +66,8 @@ public:
     static const int kMinLabelSize = CVellaryDoc::kMinLabelSize;
     static const int kMaxLabelSize = CVellaryDoc::kMaxLabelSize;
     static int BoundLabelSize(int value);
+    // The smallest width and height a creation drag gives an item (pixels).
+    static const int kMinCreatePixels = 10;
     // The zoom list's range.
     static double BoundZoom(double zoom);
 

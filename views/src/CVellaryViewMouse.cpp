@@ -138,6 +138,10 @@ void CVellaryView::CreateItemWithTool(CPoint point)
     band.m_clientOffset = ScrollOffset();
     if (band.TrackRubberBand(this, point, TRUE)) {
         band.m_rect.NormalizeRect();
+        // A straight drag would make an item of no height or width, which no
+        // frame shows: it gets the smallest size a user can see and take.
+        if (band.m_rect.Width() < kMinCreatePixels) band.m_rect.right = band.m_rect.left + kMinCreatePixels;
+        if (band.m_rect.Height() < kMinCreatePixels) band.m_rect.bottom = band.m_rect.top + kMinCreatePixels;
         item->SetRectFromDevice(&band.m_rect);
         // Appended directly: a new item has no data column and shows its own content.
         GetDocument()->m_items.AddTail(item);

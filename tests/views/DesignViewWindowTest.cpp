@@ -956,6 +956,7 @@ TEST_F(DesignViewWindowTest, DeletingAnItemWhoseColumnHoldsTextsAsksFirst)
     ASSERT_EQ(1u, g_questions.size());
     EXPECT_STREQ("此操作将删除保存的数据,继续吗?", g_questions[0]);
     EXPECT_EQ(2u, Items().size());
+    EXPECT_FALSE(doc.IsModified());
     CString text;
     EXPECT_TRUE(doc.GetDataCell(CString(), bound->m_id, 0, text));
     EXPECT_STREQ("甲", text);

@@ -232,11 +232,13 @@ BOOL CVellaryView::OnMouseWheel(UINT flags, short delta, CPoint point)
 void CVellaryView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     const bool changes = m_tracker.GetCount() > 0;
+    const int items = GetDocument()->m_items.GetCount();
     BOOL redraw = FALSE;
     m_tracker.OnKeyDown(key, repeat, flags, GetDocument(), &redraw);
     if (!redraw) return;
-    // A nudge or a deletion changes the label: closing must not lose it.
-    if (changes) SetModified();
+    // A nudge or a deletion changes the label: closing must not lose it. A
+    // deletion answered No changes nothing.
+    if (changes && (key != VK_DELETE || GetDocument()->m_items.GetCount() != items)) SetModified();
     Invalidate(FALSE);
 }
 

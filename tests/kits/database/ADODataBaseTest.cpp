@@ -2,6 +2,8 @@
 // text, and a real SQLite database reached through the host's ODBC driver.
 #include "CADODataBase.h"
 #include "CADORecordset.h"
+#include "FieldText.h"
+#include "PostgresTestServer.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +38,64 @@ TEST(ADODataBaseTest, OleDbStringsBecomeOdbcStrings)
         {"Provider=MSDAORA;User ID=scott;Password=tiger;Data Source=orcl;Persist Security Info=False",
          "Driver=Microsoft ODBC for Oracle;Server=orcl;UID=scott;PWD=tiger"},
         {"Driver={sybase system 11};Uid=u;Pwd={a}};b};Srvr=s1;", "Driver=sybase system 11;Uid=u;Pwd={a}};b};Srvr=s1"},
+        // SQL Server's "host,port" names the port apart.
+        {"provider=sqloledb;User id=sa;Password=p;Data Source=db.local,14330;Database=labels",
+         "Driver=SQL Server;Server=db.local;Port=14330;Database=labels;UID=sa;PWD=p"},
+        {"provider=sqloledb;User id=sa;Password=p;Data Source=srv\\inst;Database=labels",
+         "Driver=SQL Server;Server=srv\\inst;Database=labels;UID=sa;PWD=p"},
+        // A value opening with a brace, quoted as the pages quote it, reaches the driver whole.
+        {"provider=sqloledb;User id=sa;Password=\"{pw\";Data Source=srv;Database=labels",
+         "Driver=SQL Server;Server=srv;Database=labels;UID=sa;PWD={{pw}"},
+        {"provider=sqloledb;User id=sa;Password=\"{a}b\";Data Source=srv;Database=labels",
+         "Driver=SQL Server;Server=srv;Database=labels;UID=sa;PWD={{a}}b}"},
+        // The file's extension chooses the driver.
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\d\\a.db;Persist Security Info=False;Jet OLEDB:Database Password= ;",
+         "Driver=SQLite3 ODBC Driver;Database=C:\\d\\a.db"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\d.x\\a.SQLite3;Persist Security Info=False;Jet OLEDB:Database Password= ;",
+         "Driver=SQLite3 ODBC Driver;Database=C:\\d.x\\a.SQLite3"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\d.db\\a;Persist Security Info=False;Jet OLEDB:Database Password= ;",
+         "Driver={Microsoft Access Driver (*.mdb)};DBQ=C:\\d.db\\a"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.odbc, CADODataBase::TranslateConnectionString(c.oledb)) << c.oledb;
 }
 
-TEST(ADODataBaseTest, DriverNamesComeFromTheSetting)
+TEST(ADODataBaseTest, DriverNamesComeFromTheSettings)
 {
-    SetEnvironmentVariableW(L"VELLARY_ODBC_SQLSERVER", L"FreeTDS");
+    CADODataBase::SetDriverName(DRIVER_SQLSERVER, "FreeTDS");
+    CADODataBase::SetDriverName(DRIVER_SYBASE, "FreeTDS");
+    CADODataBase::SetDriverName(DRIVER_ACCESS, "MDBTools");
+    CADODataBase::SetDriverName(DRIVER_SQLITE, "SQLite3");
     EXPECT_STREQ("Driver=FreeTDS;Server=h;Database=d;Trusted_Connection=Yes",
                  CADODataBase::TranslateConnectionString("provider=sqloledb;Data Source=h;Database=d;Integrated Security=SSPI;"));
-    SetEnvironmentVariableW(L"VELLARY_ODBC_SQLSERVER", nullptr);
-    EXPECT_STREQ("SQL Server", CADODataBase::DriverName(DRIVER_SQLSERVER));
+    // FreeTDS names the Sybase server "Server", with the port apart.
+    EXPECT_STREQ("Driver=FreeTDS;Uid=u;Pwd=p;Server=syb;Port=5000",
+                 CADODataBase::TranslateConnectionString("Driver={sybase system 11};Uid=u;Pwd=p;Srvr=syb,5000;"));
+    EXPECT_STREQ("Driver=MDBTools;DBQ=C:\\d\\a.mdb",
+                 CADODataBase::TranslateConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\d\\a.mdb;Jet OLEDB:Database Password= ;"));
+    EXPECT_STREQ("Driver=SQLite3;Database=C:\\d\\a.sqlite",
+                 CADODataBase::TranslateConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\d\\a.sqlite;Jet OLEDB:Database Password= ;"));
+    for (int kind = 0; kind < DRIVER_KIND_COUNT; ++kind)
+        CADODataBase::SetDriverName(static_cast<DatabaseDriverKind>(kind), CString());
+    const char* defaults[DRIVER_KIND_COUNT] = {"Microsoft Access Driver (*.mdb)", "Microsoft Excel Driver (*.xls)",
+                                               "SQLite3 ODBC Driver", "SQL Server", "Microsoft ODBC for Oracle",
+                                               "sybase system 11"};
+    for (int kind = 0; kind < DRIVER_KIND_COUNT; ++kind)
+        EXPECT_STREQ(defaults[kind], CADODataBase::DriverName(static_cast<DatabaseDriverKind>(kind)));
+}
+
+TEST(ADODataBaseTest, MissingDatabaseFileIsReportedAndNeverMade)
+{
+    ScratchFolder folder;
+    CString file = folder.File("absent.db");
+    CADODataBase::SetDriverName(DRIVER_SQLITE, "SQLite3");
+    CADODataBase db;
+    EXPECT_FALSE(db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file +
+                         ";Persist Security Info=False;Jet OLEDB:Database Password= ;"));
+    CADODataBase::SetDriverName(DRIVER_SQLITE, CString());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file.ToWide().c_str()));
+    CString text = db.GetLastErrorString();
+    EXPECT_EQ(0, text.Find("CADODataBase Error\n\tCode = 80070002\n")) << text.GetString();
+    EXPECT_GT(text.Find(CString("\tDescription = 数据库文件不存在: ") + file + "\n"), 0) << text.GetString();
 }
 
 TEST(ADODataBaseTest, ErrorTextHasFiveLines)
@@ -146,8 +195,137 @@ TEST(ADODataBaseTest, SqliteTablesColumnsAndValues)
     EXPECT_TRUE(rs.IsEOF());
 
     CADORecordset quoted;
-    ASSERT_TRUE(quoted.Open("SELECT [a\"b] FROM [it's]", &db)) << quoted.GetLastErrorString().GetString();
+    CString column, table;
+    ASSERT_TRUE(db.QuoteName("a\"b", column));
+    ASSERT_TRUE(db.QuoteName("it's", table));
+    EXPECT_STREQ("\"a\"\"b\"", column);   // SQLite quotes by the driver's double quote
+    ASSERT_TRUE(quoted.Open(CString("SELECT ") + column + " FROM " + table, &db)) << quoted.GetLastErrorString().GetString();
     EXPECT_EQ(0, quoted.GetRecordCount());
     EXPECT_FALSE(quoted.Open("SELECT nothing FROM nowhere", &db));
     EXPECT_FALSE(quoted.GetLastErrorString().IsEmpty());
+}
+
+namespace {
+
+// Every field text of every row of a query, "-" where no text is made.
+std::vector<std::vector<CString>> FieldTexts(CADODataBase& db, const CString& query, const std::vector<const char*>& fields)
+{
+    std::vector<std::vector<CString>> rows;
+    CADORecordset rs;
+    EXPECT_TRUE(rs.Open(query, &db)) << rs.GetLastErrorString().GetString();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<CString> row;
+        for (const char* field : fields) {
+            CString text = "-";
+            rs.GetFieldText(field, text, CString());
+            row.push_back(text);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The money text of the currency rule, typed for this environment's locale
+// (Chinese, code page 936): the yuan sign and two decimals.
+CString Yuan(const char* amount) { return CString("￥") + amount; }
+
+}  // namespace
+
+// The texts a label prints, through the real SQLite driver: the digits that
+// were stored, a DATE's date, a TIME's time, a timestamp whole.
+TEST(ADODataBaseTest, SqliteValuesAsLabelsPrintThem)
+{
+    ScratchFolder folder;
+    CString file = folder.File("types.db");
+    CADODataBase db;
+    ASSERT_TRUE(db.Open(CString("Driver=SQLite3;Database=") + CADODataBase::DriverFilePath(file))) << db.GetLastErrorString().GetString();
+    ASSERT_TRUE(Execute(db, "CREATE TABLE t (id INTEGER, name TEXT, price DECIMAL(10,2), rate DOUBLE, ratio REAL, "
+                            "day DATE, at TIME, stamp TIMESTAMP)"));
+    ASSERT_TRUE(Execute(db, "INSERT INTO t VALUES (1, '螺丝', 19.99, 0.1, 0.1, '2007-03-24', '13:05:09', '2007-03-24 13:05:09')"));
+    ASSERT_TRUE(Execute(db, "INSERT INTO t VALUES (2, 'wait...', 0.07, 123.456, 3, '1999-12-31', '00:00:01', '2000-01-01 00:00:00')"));
+    ASSERT_TRUE(Execute(db, "INSERT INTO t VALUES (3, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
+    const std::vector<std::vector<CString>> expected = {
+        {"1", "螺丝", "19.99", "0.1", "0.1", "2007-03-24", "13:05:09", "2007-03-24 13:05:09"},
+        {"2", "wait...", "0.07", "123.456", "3.", "1999-12-31", "00:00:01", "2000-01-01 00:00:00"},
+        {"3", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(expected, FieldTexts(db, "SELECT * FROM t ORDER BY id",
+                                   {"id", "name", "price", "rate", "ratio", "day", "at", "stamp"}));
+}
+
+// Names holding the quote characters are quoted so that the database reads
+// them back whole.
+TEST(ADODataBaseTest, NamesWithBracketsAndQuotesAreRead)
+{
+    ScratchFolder folder;
+    CString file = folder.File("names.db");
+    CADODataBase db;
+    ASSERT_TRUE(db.Open(CString("Driver=SQLite3;Database=") + CADODataBase::DriverFilePath(file))) << db.GetLastErrorString().GetString();
+    ASSERT_TRUE(Execute(db, "CREATE TABLE \"a]b\" (\"c]d\" TEXT, \"e\"\"f\" TEXT, \"名[称]\" TEXT)"));
+    ASSERT_TRUE(Execute(db, "INSERT INTO \"a]b\" VALUES ('x', 'y', 'z')"));
+    CString table, column;
+    for (const char* name : {"c]d", "e\"f", "名[称]"}) {
+        ASSERT_TRUE(db.QuoteName("a]b", table));
+        ASSERT_TRUE(db.QuoteName(name, column));
+        CADORecordset rs;
+        EXPECT_TRUE(rs.Open(CString("SELECT ") + column + " FROM " + table, &db)) << name << ": " << rs.GetLastErrorString().GetString();
+        EXPECT_EQ(1, rs.GetRecordCount()) << name;
+    }
+    CString quoted;
+    EXPECT_FALSE(db.QuoteName("", quoted));
+    EXPECT_FALSE(db.QuoteName("a\nb", quoted));
+}
+
+class ADODataBasePostgresTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_POSTGRES(m_server);
+        ASSERT_TRUE(m_db.Open(m_server.OdbcString())) << m_db.GetLastErrorString().GetString();
+        m_table = PostgresTestServer::Unique("vellary_types");
+        Execute(m_db, CString("DROP TABLE IF EXISTS ") + m_table);
+    }
+    void TearDown() override
+    {
+        if (m_db.IsOpen()) Execute(m_db, CString("DROP TABLE IF EXISTS ") + m_table);
+    }
+    PostgresTestServer m_server;
+    CADODataBase m_db;
+    CString m_table;
+};
+
+// Every type through the real PostgreSQL driver: integers, exact decimals,
+// doubles and reals with their typed digits, dates, times, timestamps,
+// money by the currency rule, NULL, Chinese text.
+TEST_F(ADODataBasePostgresTest, ValuesAsLabelsPrintThem)
+{
+    ASSERT_TRUE(Execute(m_db, CString("CREATE TABLE ") + m_table +
+                                  " (id integer, name text, code varchar(20), qty smallint, price numeric(10,2), "
+                                  "rate double precision, ratio real, day date, at time, stamp timestamp, cost money)"));
+    ASSERT_TRUE(Execute(m_db, CString("INSERT INTO ") + m_table +
+                                  " VALUES (1, '螺丝', '名称', 7, 19.99, 0.1, 0.1, '2007-03-24', '13:05:09', "
+                                  "'2007-03-24 13:05:09', 12.34)"));
+    ASSERT_TRUE(Execute(m_db, CString("INSERT INTO ") + m_table +
+                                  " VALUES (2, 'wait...', 'x', -3, 0.07, 123.456, 3, '1999-12-31', '00:00:01', "
+                                  "'2000-01-01 00:00:00', 5)"));
+    ASSERT_TRUE(Execute(m_db, CString("INSERT INTO ") + m_table +
+                                  " VALUES (3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
+    const std::vector<std::vector<CString>> expected = {
+        {"1", "螺丝", "名称", "7", "19.99", "0.1", "0.1", "2007-03-24", "13:05:09", "2007-03-24 13:05:09", Yuan("12.34")},
+        {"2", "wait...", "x", "-3", "0.07", "123.456", "3.", "1999-12-31", "00:00:01", "2000-01-01 00:00:00", Yuan("5.00")},
+        {"3", "", "", "", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(expected, FieldTexts(m_db, CString("SELECT * FROM ") + m_table + " ORDER BY id",
+                                   {"id", "name", "code", "qty", "price", "rate", "ratio", "day", "at", "stamp", "cost"}));
+}
+
+TEST_F(ADODataBasePostgresTest, WrongPasswordGivesTheErrorText)
+{
+    PostgresTestServer wrong = m_server;
+    wrong.password += "x";
+    CADODataBase db;
+    EXPECT_FALSE(db.Open(wrong.OdbcString()));
+    CString text = db.GetLastErrorString();
+    EXPECT_EQ(0, text.Find("CADODataBase Error\n\tCode = 80004005\n")) << text.GetString();
+    EXPECT_GT(text.Find("password authentication failed"), 0) << text.GetString();
 }

@@ -57,8 +57,8 @@ public:
     // primary and is drawn hatched.
     void Draw(CDC* dc);
     // Where a click takes an item: its device rectangle, widened to
-    // kHitThickness pixels about its middle where it is thinner, so that a
-    // line drawn by a straight creation drag can be clicked, banded and moved.
+    // kHitThickness pixels about its middle where it is thinner, so that an
+    // item of no height or width (a file may hold one) can be clicked and moved.
     static CRect HitRect(const CDrawItem* item);
     // Whether an item lies wholly inside a normalized band (an item of no
     // width or height too).

@@ -31,8 +31,8 @@ public:
     CString GetDisplayName(int index) const;
     static const int kMaxDisplayLength = 40;
     // Rebuilds the menu items from the update's item on: one item per entry
-    // ("&1 " and its display name) with ids m_nStart, m_nStart + 1, ...; without entries the
-    // item keeps its caption and is disabled. Leaves pCmdUI->m_nIndex on the
+    // ("&1 " and its display name) with ids m_nStart, m_nStart + 1, ...;
+    // without entries the item keeps its caption and is disabled. Leaves pCmdUI->m_nIndex on the
     // last item written.
     virtual void UpdateMenu(CCmdUI* pCmdUI);
 

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <cctype>
 #include <string>
 
 class PdfOutput {
@@ -77,34 +77,39 @@ public:
         std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
         return Run("pdftotext -layout" + range + " '" + pdf + "' -");
     }
-    // One page (1-based) rendered by pdftoppm in grey at dpi: 0 black, 255 white.
-    struct GrayPage {
+    // One page rendered by poppler's pdftoppm in grey without smoothing, one
+    // byte a pixel (0 black), row by row; empty when it cannot be rendered.
+    struct GreyPage {
         int width = 0, height = 0;
         std::string pixels;
         int At(int x, int y) const
         {
-            return x >= 0 && y >= 0 && x < width && y < height
-                       ? static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x])
-                       : 255;
+            return x < 0 || y < 0 || x >= width || y >= height ? 255
+                                                               : static_cast<unsigned char>(pixels[y * width + x]);
         }
     };
-    static GrayPage Render(const std::string& pdf, int page, int dpi)
+    static GreyPage Render(const std::string& pdf, int page, int dpi)
     {
-        std::string n = std::to_string(page);
-        // pdftoppm writes no page to standard output here: a file beside the PDF.
-        std::string root = pdf + ".page" + n;
-        std::string pgm = Run("( pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " '" +
-                              pdf + "' '" + root + "' && cat '" + root + ".pgm'; rm -f '" + root + ".pgm' )");
-        GrayPage gray;
-        int max = 0, used = 0;
-        if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &gray.width, &gray.height, &max, &used) != 3 || max != 255)
-            return GrayPage();
-        size_t size = static_cast<size_t>(gray.width) * gray.height;
-        size_t start = static_cast<size_t>(used) + 1;   // one white-space character ends the header
-        if (pgm.size() < start + size)
-            return GrayPage();
-        gray.pixels = pgm.substr(start, size);
-        return gray;
+        std::string root = pdf + ".page" + std::to_string(page);
+        std::string pgm = Run("(pdftoppm -singlefile -gray -aa no -aaVector no -r " + std::to_string(dpi) + " -f " +
+                              std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' '" + root +
+                              "' && cat '" + root + ".pgm'; rm -f '" + root + ".pgm')");
+        // "P5", width, height, the largest value, one blank, then the bytes.
+        GreyPage grey;
+        int fields[3] = {0, 0, 0};
+        size_t at = 2;
+        if (pgm.compare(0, 2, "P5") != 0) return grey;
+        for (int& field : fields) {
+            while (at < pgm.size() && isspace(static_cast<unsigned char>(pgm[at]))) ++at;
+            while (at < pgm.size() && isdigit(static_cast<unsigned char>(pgm[at]))) field = field * 10 + (pgm[at++] - '0');
+        }
+        ++at;
+        if (fields[0] <= 0 || fields[1] <= 0 || pgm.size() < at + static_cast<size_t>(fields[0]) * fields[1])
+            return grey;
+        grey.width = fields[0];
+        grey.height = fields[1];
+        grey.pixels = pgm.substr(at, static_cast<size_t>(fields[0]) * fields[1]);
+        return grey;
     }
 
     // Removes a job's PDF.

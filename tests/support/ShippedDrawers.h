@@ -64,6 +64,21 @@ inline std::vector<std::string> DecodeBarcodes(const std::string& unixPicture)
     return found;
 }
 
+// zbarimg's findings on a page of labels, read label by label: the page cut
+// into columns x rows equal tiles (the reader misses QR codes when many share
+// one picture).
+inline std::vector<std::string> DecodeLabels(const std::string& unixPage, int columns, int rows)
+{
+    std::string stem = unixPage.substr(0, unixPage.size() - 4) + "-tile";
+    std::istringstream lines(PdfOutput::Run("(convert '" + unixPage + "' -crop " + std::to_string(columns) + "x" +
+                                            std::to_string(rows) + "@ +repage '" + stem + ".png' && zbarimg -q '" +
+                                            stem + "'-*.png; rm -f '" + stem + "'-*.png)"));
+    std::vector<std::string> found;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) found.push_back(line);
+    return found;
+}
+
 // The pages of a PDF rendered as PNG files beside it (pdftoppm's
 // stem-N.png); answers their host paths in page order.
 inline std::vector<std::string> RenderPages(const std::string& pdf, int dpi = 300)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <vector>
 
 namespace {
@@ -99,6 +100,67 @@ CString FromUtf8(const unsigned char* text, int length)
     return CString::FromWide(wide.data(), size);
 }
 
+// The readable text's face: the first of these that is installed under its
+// own name. A face the system only substitutes (Wine maps Arial to another
+// family) costs the printer driver a font search on every text it prints.
+const char* ReadableFace()
+{
+    static const char* face = nullptr;
+    if (face)
+        return face;
+    static const char* const candidates[] = {"Arial", "Liberation Sans", "DejaVu Sans", "Helvetica"};
+    face = candidates[0];
+    HDC probe = CreateCompatibleDC(nullptr);
+    for (const char* candidate : candidates) {
+        CFont font;
+        font.CreateFont(-100, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, candidate);
+        HGDIOBJ old = SelectObject(probe, font.m_hObject);
+        wchar_t selected[LF_FACESIZE] = {};
+        GetTextFaceW(probe, LF_FACESIZE, selected);
+        SelectObject(probe, old);
+        if (CString(candidate).ToWide() == selected) {
+            face = candidate;
+            break;
+        }
+    }
+    DeleteDC(probe);
+    return face;
+}
+
+// The readable text's fonts, kept between draws: a print run draws the same
+// few sizes on every label.
+class CTextFonts {
+public:
+    CFont* Get(int height, int escapement)
+    {
+        for (Entry& entry : m_entries) {
+            if (entry.height == height && entry.escapement == escapement)
+                return &entry.font;
+        }
+        if (m_entries.size() >= 8)
+            m_entries.clear();
+        m_entries.emplace_back();
+        Entry& entry = m_entries.back();
+        entry.height = height;
+        entry.escapement = escapement;
+        entry.font.CreateFont(-height, 0, escapement, escapement, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                              ReadableFace());
+        return &entry.font;
+    }
+
+private:
+    struct Entry {
+        int height = 0;
+        int escapement = 0;
+        CFont font;
+    };
+    std::list<Entry> m_entries;
+};
+
+CTextFonts g_textFonts;
+
 void DrawStrings(CDC* dc, const VectorMapping& map, const zint_vector_string* string)
 {
     double scale = std::min(map.scaleX, map.scaleY);
@@ -111,10 +173,7 @@ void DrawStrings(CDC* dc, const VectorMapping& map, const zint_vector_string* st
             continue;
         // Zint turns clockwise; GDI's escapement turns counter-clockwise.
         int escapement = ((360 - string->rotation) % 360) * 10;
-        CFont font;
-        font.CreateFont(-height, 0, escapement, escapement, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
-        CScopedSelect selectFont(dc, &font);
+        CScopedSelect selectFont(dc, g_textFonts.Get(height, escapement));
         UINT align = string->halign == 1 ? TA_LEFT : string->halign == 2 ? TA_RIGHT : TA_CENTER;
         dc->SetTextAlign(align | TA_BASELINE);
         dc->TextOut(map.X(string->x), map.Y(string->y), FromUtf8(string->text, string->length));

@@ -120,10 +120,11 @@ TEST_F(DrawingDesignViewWindowTest, TheToolsDefaultsDrawAReadableBarcodeAndARect
         GTEST_SKIP() << "no screenshots here";
     RECT area;
     ::GetWindowRect(view->m_hWnd, &area);
+    // The label with both items (the rulers left out).
     area.left += 64;
     area.top += 64;
-    area.right = area.left + 510;
-    area.bottom = area.top + 166;
+    area.right = area.left + 520;
+    area.bottom = area.top + 300;
     ASSERT_EQ("", screen_capture::Save("design-view-barcode-default", area));
     EXPECT_EQ(std::vector<std::string>{"CODE-128:1234567890128"},
               DecodeBarcodes(std::string(std::getenv("VELLARY_BUILD")) + "/screenshots/design-view-barcode-default.png"));

@@ -60,6 +60,12 @@ BOOL CDynamicData::RemoveAt(int position)
 
 void CDynamicData::RemoveAll() { m_cells.Clear(); }
 
+void CDynamicData::GetLongestTexts(std::vector<CString>& texts) const
+{
+    texts.clear();
+    for (const std::string& text : m_cells.LongestTexts()) texts.emplace_back(text.data(), static_cast<int>(text.size()));
+}
+
 BOOL CDynamicData::CopyKeysFrom(const CDynamicData* other)
 {
     std::vector<int> keys;
@@ -68,6 +74,20 @@ BOOL CDynamicData::CopyKeysFrom(const CDynamicData* other)
     RemoveAll();
     for (int key : keys) m_cells.Append(key, nullptr, 0);
     return TRUE;
+}
+
+void CDynamicData::CopyCellsFrom(const CDynamicData* other)
+{
+    if (other == this) return;
+    RemoveAll();
+    other->m_cells.ForEach([this](int key, const char* bytes, UINT length) { m_cells.Append(key, bytes, length); });
+}
+
+BOOL CDynamicData::HasTexts() const
+{
+    bool found = false;
+    m_cells.ForEach([&found](int, const char*, UINT length) { found = found || length > 0; });
+    return found;
 }
 
 void CDynamicData::Serialize(CArchive& ar)

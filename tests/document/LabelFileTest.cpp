@@ -254,6 +254,26 @@ TEST_F(LabelFileTest, StoredZoomIsBoundedToASaneRange)
     EXPECT_EQ(1.0, SaneZoom(std::nan("")));
 }
 
+// A label size from a file is kept to the bound a typed or dragged one has
+// (0.01 mm to 10 m), so no view's canvas arithmetic overflows; a size of no
+// length or a negative one still gives the default.
+TEST_F(LabelFileTest, StoredLabelSizesAreKeptToTheBoundOfTypedOnes)
+{
+    const struct { int stored, width, height; } cases[] = {
+        {1500000000, 1000000, 1000000}, {1000001, 1000000, 1000000}, {1000000, 1000000, 1000000},
+        {1, 1, 1}, {0, 8500, 5000}, {-7, 8500, 5000}, {6000, 6000, 6000},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Save(doc, "s.vly");
+        memcpy(&bytes[20], &c.stored, 4);   // width
+        memcpy(&bytes[24], &c.stored, 4);   // height
+        CVellaryDoc loaded;
+        Load(loaded, bytes, "s.vly");
+        EXPECT_EQ(c.width, loaded.m_labelWidth) << c.stored;
+        EXPECT_EQ(c.height, loaded.m_labelHeight) << c.stored;
+    }
+}
+
 std::string Int32(int value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
 // Counts are read as the files hold them: a negative item, column or store
@@ -395,6 +415,40 @@ TEST_F(PackedFileTest, PackedSaveEmbedsEveryPictureOnceAndRewritesTheNames)
     // A plain save writes the rewritten names without the store.
     std::string plain = Save(doc, "p.vly");
     EXPECT_LT(plain.size(), first.size());
+}
+
+// A packed file carries the pictures its own items, cells and background use:
+// a picture an earlier document put into the session's store stays out of it,
+// and the names this one uses stay in, also when they were embedded before.
+TEST_F(PackedFileTest, APackedSaveCarriesOnlyThePicturesTheDocumentUses)
+{
+    auto* earlier = new CPictureItem;
+    earlier->m_path = bmpA;
+    doc.AddItem(earlier);
+    Save(doc, "earlier.vlp");
+    ASSERT_EQ(1, doc.m_resources.GetCount());
+
+    // The next document in the same window: new contents, the same store.
+    doc.DeleteContents();
+    auto* own = new CPictureItem;
+    own->m_path = bmpB;
+    doc.AddItem(own);
+    doc.m_backgroundPath = bmpC;
+    std::string first = Save(doc, "next.vlp");
+    EXPECT_EQ(3, doc.m_resources.GetCount());   // the session's store keeps what it held
+
+    CVellaryDoc opened;
+    Load(opened, first, "next.vlp");
+    EXPECT_EQ(2, opened.m_resources.GetCount());
+    EXPECT_EQ(nullptr, opened.m_resources.FindEntry(CString("resource://") + bmpA));
+    EXPECT_NE(nullptr, opened.m_resources.FindEntry(CString("resource://") + bmpB));
+    EXPECT_NE(nullptr, opened.m_resources.FindEntry(CString("resource://") + bmpC));
+
+    // Saved again packed, already embedded names still carry their pictures.
+    std::string again = Save(opened, "again.vlp");
+    CVellaryDoc reopened;
+    Load(reopened, again, "again.vlp");
+    EXPECT_EQ(2, reopened.m_resources.GetCount());
 }
 
 TEST_F(PackedFileTest, PackedFileOpensWithoutThePictureFilesAndDrawsFromTheStore)

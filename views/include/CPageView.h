@@ -32,6 +32,8 @@ public:
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    // The page and the label being drawn when a run stopped.
+    CString DescribePrintStop(CPrintInfo* info) override;
     void OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CView* view) override;
 
     // The default printer's settings into m_devMode, the paper size and the offsets.
@@ -42,6 +44,10 @@ public:
     CSheetLayout Layout(const RECT& area) const;
     // The paper less the printer's physical offsets.
     CRect SheetArea() const;
+    // Where the window lays page 1 out: the printer's printable area at its
+    // place on the paper (the area the print pass uses), or the sheet area
+    // while the printable size is not known. So the window shows what prints.
+    CRect LayoutArea() const;
     // The print view's property page.
     void ShowProperties();
     // Draws the document's items into one label (label m_curLabel).
@@ -75,6 +81,8 @@ public:
     int m_marginBottom;
     int m_curPage;
     int m_curLabel;
+    int m_printableWidth;     // 0.01 mm, whole millimetres; 0 while not known
+    int m_printableHeight;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -5,6 +5,7 @@
 #include "CPageView.h"
 #include "AfxMessageBox.h"
 #include "CDC.h"
+#include "CScreenMapping.h"
 #include "COptionTree.h"
 #include "CPrinterServices.h"
 #include "CPropertyBar.h"
@@ -36,7 +37,8 @@ END_MESSAGE_MAP()
 CPageView::CPageView()
     : m_paperWidth(0), m_paperHeight(0), m_labelWidth(0), m_labelHeight(0), m_printBorder(1), m_columnCount(0),
       m_labelCount(1), m_offsetY(0), m_offsetX(0), m_hSpacing(100), m_vSpacing(100), m_marginTop(100),
-      m_marginLeft(100), m_marginRight(100), m_marginBottom(100), m_curPage(1), m_curLabel(1)
+      m_marginLeft(100), m_marginRight(100), m_marginBottom(100), m_curPage(1), m_curLabel(1),
+      m_printableWidth(0), m_printableHeight(0)
 {
     std::memset(&m_devMode, 0, sizeof(m_devMode));
 }
@@ -104,6 +106,13 @@ void CPageView::LoadPrinterSettings()
     CPrinterServices* printer = CPrinterServices::Get();
     if (!printer || !printer->GetPrinterDefaults(&m_devMode, &m_offsetX, &m_offsetY))
         return;   // no default printer: paper and offsets keep their values
+    int widthMm = 0, heightMm = 0;
+    if (printer->GetPrintableSize(&widthMm, &heightMm) && widthMm > 0 && heightMm > 0) {
+        m_printableWidth = widthMm * 100;
+        m_printableHeight = heightMm * 100;
+    } else {
+        m_printableWidth = m_printableHeight = 0;
+    }
     if (m_devMode.dmOrientation == DMORIENT_PORTRAIT) {
         m_paperWidth = m_devMode.dmPaperWidth * 10;
         m_paperHeight = m_devMode.dmPaperLength * 10;
@@ -138,6 +147,13 @@ CRect CPageView::SheetArea() const
     return CSheetLayout::SheetArea(m_paperWidth, m_paperHeight, m_offsetX, m_offsetY);
 }
 
+CRect CPageView::LayoutArea() const
+{
+    if (m_printableWidth <= 0 || m_printableHeight <= 0)
+        return SheetArea();
+    return CRect(m_offsetX, -m_offsetY, m_offsetX + m_printableWidth, -m_offsetY - m_printableHeight);
+}
+
 BOOL CPageView::OnPreparePrinting(CPrintInfo* info)
 {
     return DoPreparePrinting(info);
@@ -147,7 +163,7 @@ void CPageView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     // The page count and the print pass both lay the labels out on the
     // printer's printable area, so every label of the run prints exactly once.
-    dc->SetMapMode(MM_HIMETRIC);
+    CScreenMapping::ApplyDevice(dc);
     CSheetLayout layout =
         Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     int pages = layout.PageCount(m_labelCount);
@@ -168,6 +184,13 @@ void CPageView::OnPrint(CDC* dc, CPrintInfo* info)
 }
 
 void CPageView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+CString CPageView::DescribePrintStop(CPrintInfo* info)
+{
+    CString where;
+    where.Format("第 %u 页的标签 %d", info->m_nCurPage, m_curLabel);
+    return where;
+}
 
 void CPageView::OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CView* view)
 {

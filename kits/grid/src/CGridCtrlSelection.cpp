@@ -216,6 +216,7 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     if (m_dragAndDrop && plain && !IsFixed(cell.row, cell.col) && IsCellSelected(cell.row, cell.col)) {
         m_mode = kPendingDrag;
         m_dropTarget = CCellID();
+        m_dragGrab = cell;
         ::SetCapture(m_hWnd);
         return;
     }
@@ -228,8 +229,10 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     NotifySelectionChanged();
 }
 
-void CGridCtrl::OnMouseMove(UINT, CPoint point)
+void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
 {
+    MSG relay = {m_hWnd, WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y), ::GetMessageTime(), {}};
+    UpdateCellTip(point, &relay);
     m_lastMouse = point;
     switch (m_mode) {
     case kSizingColumn:
@@ -244,7 +247,7 @@ void CGridCtrl::OnMouseMove(UINT, CPoint point)
         break;
     case kDraggingCells: {
         CCellID cell = GetCellFromPt(point);
-        m_dropTarget = cell.IsValid() && !IsFixed(cell.row, cell.col) ? cell : CCellID();
+        m_dropTarget = cell.IsValid() && !IsFixed(cell.row, cell.col) ? DropOrigin(cell) : CCellID();
         Refresh();
         break;
     }

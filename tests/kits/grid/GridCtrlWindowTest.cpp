@@ -1,10 +1,14 @@
 // The grid control as a person uses it: a real window, clicks, drags and keys
 // as messages, its cells and notifications read back.
+#include "CutTextTipWatch.h"
 #include "GridHost.h"
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -251,6 +255,48 @@ TEST_F(GridCtrlWindowTest, DraggedCellsMoveAndEveryChangedCellIsNotified)
     EXPECT_EQ(CCellRange(3, 2, 3, 3), grid().GetSelectedCellRange());
 }
 
+// A drag keeps the grabbed cell under the mouse; a block that would reach
+// past the last row or column is not dropped, and every text stays.
+TEST_F(GridCtrlWindowTest, ADropKeepsTheGrabbedCellUnderTheMouseAndNeverLosesAText)
+{
+    grid().EnableDragAndDrop(TRUE);
+    struct Case {
+        const char* name;
+        CCellID first, last;    // the selected block
+        CCellID grab, over;     // the cell taken and the cell dropped on
+        std::vector<std::pair<CCellID, const char*>> after;
+    };
+    const Case cases[] = {
+        { "taken by its right cell", { 1, 1 }, { 1, 2 }, { 1, 2 }, { 3, 3 },
+          { { { 3, 2 }, "1,1" }, { { 3, 3 }, "1,2" }, { { 1, 1 }, "" }, { { 1, 2 }, "" } } },
+        { "past the last row", { 4, 2 }, { 5, 3 }, { 4, 2 }, { 5, 2 },
+          { { { 4, 2 }, "4,2" }, { { 5, 2 }, "5,2" }, { { 4, 3 }, "4,3" }, { { 5, 3 }, "5,3" } } },
+        { "past the last column", { 2, 2 }, { 2, 3 }, { 2, 2 }, { 4, 3 },
+          { { { 2, 2 }, "2,2" }, { { 2, 3 }, "2,3" }, { { 4, 3 }, "4,3" } } },
+        { "into the fixed column", { 3, 1 }, { 3, 2 }, { 3, 2 }, { 4, 1 },
+          { { { 3, 1 }, "3,1" }, { { 3, 2 }, "3,2" }, { { 4, 1 }, "4,1" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int r = 1; r < grid().GetRowCount(); ++r)
+            for (int col = 1; col < grid().GetColumnCount(); ++col) {
+                CString text;
+                text.Format("%d,%d", r, col);
+                grid().SetItemText(r, col, text);
+            }
+        host.Click(c.first.row, c.first.col);
+        host.Click(c.last.row, c.last.col, MK_SHIFT);
+        POINT from = host.CellPoint(c.grab.row, c.grab.col);
+        POINT to = host.CellPoint(c.over.row, c.over.col);
+        host.MouseDown(from);
+        host.MouseMove({ from.x + 10, from.y + 10 });
+        host.MouseMove(to);
+        host.MouseUp(to);
+        for (const auto& cell : c.after)
+            EXPECT_EQ(CString(cell.second), Text(cell.first.row, cell.first.col)) << cell.first.row << "," << cell.first.col;
+    }
+}
+
 TEST_F(GridCtrlWindowTest, ColumnBorderDragsInTheFixedRowResizeTheColumn)
 {
     int before = grid().GetColumnWidth(1);
@@ -310,6 +356,45 @@ TEST_F(GridCtrlWindowTest, VirtualModeReadsOnlyTheVisibleCellsOfAMillionRows)
     ASSERT_EQ(1, host.Count(GVN_ENDLABELEDIT));
     EXPECT_EQ(CString("edited"), host.notes.back().text);
     EXPECT_EQ(CString("v1000000.2"), Text(1000000, 2)) << "after the notification the callback answers again";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridCtrlTipWindowTest, ACutTextShowsWholeInATipAndNoColumnIsWiderThanTheGrid)
+{
+    if (!CPropertyTreeHost::UseScreenDesktop())
+        GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    CMouseRestore mouse;
+    CGridHost host;
+    ASSERT_TRUE(host.Open(480, 320, 40, 40, true));
+    host.Fill(6, 4);
+    const std::string whole = "一段很长的文字，" + std::string(300, 'x') + "，到这里才完";
+    host.grid.SetItemText(2, 1, whole.c_str());
+    host.grid.AutoSize();
+    RECT client;
+    ::GetClientRect(host.grid.m_hWnd, &client);
+    EXPECT_EQ(client.right, host.grid.GetColumnWidth(1)) << "as wide as the grid, no wider";
+
+    cut_text_tip::MoveMouseTo(host.grid.m_hWnd, host.CellPoint(2, 1));
+    bool up = cut_text_tip::WaitForTip(host.grid.m_hWnd, true);
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    RECT gridRect;
+    ::GetWindowRect(host.grid.m_hWnd, &gridRect);
+    ASSERT_TRUE(up) << "no tip over the cut text; tip " << cut_text_tip::TipOf(host.grid.m_hWnd) << " cursor " << cursor.x << ","
+                    << cursor.y << " grid " << gridRect.left << "," << gridRect.top << " under "
+                    << ::WindowFromPoint(cursor) << " grid " << host.grid.m_hWnd;
+    HWND tip = cut_text_tip::TipOf(host.grid.m_hWnd);
+    EXPECT_EQ(CString(whole.c_str()), cut_text_tip::TipText(tip, host.grid.m_hWnd));
+
+    // A text that fits shows no tip.
+    cut_text_tip::MoveMouseTo(host.grid.m_hWnd, host.CellPoint(3, 2));
+    EXPECT_TRUE(cut_text_tip::WaitForTip(host.grid.m_hWnd, false));
+    ::Sleep(1000);
+    CPropertyTreeHost::Pump();
+    EXPECT_FALSE(::IsWindowVisible(tip));
 }
 
 } // namespace

@@ -36,17 +36,20 @@ void CALLBACK CFlatSkin::TimerProc(HWND, UINT, UINT_PTR, DWORD)
 
 void CFlatSkin::OnHoverTimer()
 {
-    // Nothing changes while a button is held or a drag runs.
-    if (g_skinPainters.empty() || ::GetCapture() != NULL)
+    if (g_skinPainters.empty())
         return;
     POINT cursor;
     if (!::GetCursorPos(&cursor))
         return;
-    // A mouse at rest over nothing lit changes nothing.
+    // A mouse at rest over nothing lit changes nothing (checked first: it is
+    // every tick of an untouched program).
     static POINT last = {LONG_MIN, LONG_MIN};
     bool moved = cursor.x != last.x || cursor.y != last.y;
     last = cursor;
     if (!moved && g_skinHotWindow == NULL)
+        return;
+    // Nothing changes while a button is held or a drag runs.
+    if (::GetCapture() != NULL)
         return;
     HWND window = ::WindowFromPoint(cursor);
     CFlatSkinPainter* painter = FindPainter(window);

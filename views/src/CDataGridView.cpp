@@ -86,9 +86,11 @@ void CDataGridView::OnInitialUpdate()
     // The grid reads its cells from the document when it paints them: only a
     // table of another shape (columns, their items, the number of records)
     // needs a refill. A switch back to an unchanged table keeps the grid as
-    // the user left it, and costs nothing at 100,000 records.
+    // the user left it; its columns still fit the texts as they are now.
     if (TableShape() != m_filledShape || m_grid.GetRowCount() != RecordCount() + 1)
         FillGrid();
+    else
+        m_grid.AutoSize();
     m_columnCount = GetDocument() != nullptr ? GetDocument()->GetDataColumnCount() : 0;
     ShowProperties();
 }

@@ -154,7 +154,7 @@ void CVellaryView::OnBackgroundLink(COptionTreeLinkRow* row)
         // At the bottom-left corner of the row as the tree shows it (the link's
         // own window is not where the row is).
         CRect rect;
-        COptionTree* tree = PropertyTree();
+        COptionTree* tree = PropertyTree(this);
         if (tree != nullptr && tree->GetRowCells(row, &rect, nullptr, nullptr))
             tree->GetRowArea()->ClientToScreen(&rect);
         else

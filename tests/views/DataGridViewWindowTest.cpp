@@ -45,28 +45,13 @@ struct CommandState : CCmdUI {
     void SetCheck(int check) override { checked = check; }
 };
 
-// The modal data rule dialog, driven from a timer of its own modal loop.
-std::function<void(HWND)> g_ruleScript;
-BOOL CALLBACK FindRuleDialog(HWND hWnd, LPARAM found)
-{
-    wchar_t title[32] = {};
-    ::GetWindowTextW(hWnd, title, 32);
-    if (::IsWindowVisible(hWnd) && CString::FromWide(title).Compare("数据规则") == 0) {
-        *reinterpret_cast<HWND*>(found) = hWnd;
-        return FALSE;
+// The modal data rule dialog, worked from inside its own modal loop.
+struct RuleDialogScript : user_input::ModalWatch {
+    explicit RuleDialogScript(std::function<void(HWND)> script)
+        : user_input::ModalWatch("the data rule dialog", L"#32770", CString("数据规则"), std::move(script))
+    {
     }
-    return TRUE;
-}
-void CALLBACK DriveRuleDialog(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND dialog = NULL;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindRuleDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog == NULL)
-        return;
-    ::KillTimer(NULL, id);
-    if (g_ruleScript)
-        g_ruleScript(dialog);
-}
+};
 
 // The view with its delete handler in reach: the command itself is disabled
 // without a selection, so only a direct call meets the handler's own check.
@@ -90,7 +75,6 @@ protected:
         AfxSetMessageBoxHook(NULL);
         if (host.m_hWnd != NULL)
             host.DestroyWindow();   // the view goes with it
-        g_ruleScript = nullptr;
     }
 
     // A bound item of the table (its column comes with it).
@@ -398,12 +382,11 @@ TEST_F(DataGridViewWindowTest, BatchAddAppendsTheRecordsOfEachRuleKind)
         Records(1, 1);
         doc.SetModifiedFlag(FALSE);
         Open();
-        g_ruleScript = [&](HWND dialog) {
+        RuleDialogScript script([&](HWND dialog) {
             for (const DataRuleAction& a : c.actions)
                 EXPECT_TRUE(Perform(dialog, a));
-            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-        };
-        ::SetTimer(NULL, 0, 20, &DriveRuleDialog);
+            EXPECT_TRUE(Perform(dialog, Click(IDOK)));
+        });
         Command(ID_DATA_BATCH_ADD);
         std::vector<CString> expected = { "A1" };
         expected.insert(expected.end(), c.first.begin(), c.first.end());
@@ -430,17 +413,16 @@ TEST_F(DataGridViewWindowTest, BatchAddGivesEachColumnItsOwnItemsRuleAndNeverUne
     doc.AddDataColumn("orphan", 99);
     Open();
     ASSERT_EQ(CString("(2)B"), grid().GetItemText(0, 1));
-    g_ruleScript = [](HWND dialog) {
+    RuleDialogScript script([](HWND dialog) {
         // A (listed first): numbers 1 to 3; B: the same text five times.
-        Perform(dialog, Type(IDC_RULE_START, L"1"));
-        Perform(dialog, Type(IDC_RULE_END, L"3"));
-        Perform(dialog, Select(1));
-        Perform(dialog, Click(IDC_RULE_SAME));
-        Perform(dialog, Type(IDC_RULE_TEMPLATE, L"b"));
-        Perform(dialog, Type(IDC_RULE_REPEAT, L"5"));
-        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    };
-    ::SetTimer(NULL, 0, 20, &DriveRuleDialog);
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_START, L"1")));
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_END, L"3")));
+        EXPECT_TRUE(Perform(dialog, Select(1)));
+        EXPECT_TRUE(Perform(dialog, Click(IDC_RULE_SAME)));
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_TEMPLATE, L"b")));
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_REPEAT, L"5")));
+        EXPECT_TRUE(Perform(dialog, Click(IDOK)));
+    });
     Command(ID_DATA_BATCH_ADD);
     EXPECT_EQ(std::vector<CString>({ "b", "b", "b", "b", "b" }), Column(0));
     EXPECT_EQ(std::vector<CString>({ "1", "2", "3", "1", "2" }), Column(1));
@@ -472,7 +454,6 @@ TEST_F(DataGridViewWindowTest, ScreenshotOfTheDataView)
     ClickCell(3, 1);
     ClickCell(4, 2, MK_SHIFT);
     host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ::Sleep(300);
     CPropertyTreeHost::Pump();
     std::string error = screen_capture::SaveWindow("data-view", host.m_hWnd);
     if (error == "no host shell" || error == "the host shell did not run")

@@ -129,7 +129,7 @@ TEST_F(DataRuleDlgWindowTest, PreviewAndCountFollowEveryChange)
         EXPECT_EQ(CString(c.items[c.column - 1]), dlg->m_preview.GetItemText(0, c.column));
         EXPECT_TRUE(g_messages.empty());
         // OK keeps what the preview showed.
-        ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
+        Do(Click(IDOK));
         EXPECT_EQ(static_cast<int>(expected.size()), dlg->GetRecordCount());
         CString value;
         ASSERT_TRUE(dlg->GetValue(0, c.column - 1, &value));
@@ -147,13 +147,13 @@ TEST_F(DataRuleDlgWindowTest, OpeningSelectsTheFirstItemWithoutCountingAnything)
     EXPECT_EQ(0, dlg->m_preview.GetRowCount());
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dlg->m_hWnd, IDC_RULE_BROWSE)));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dlg->m_hWnd, IDC_RULE_FORMULA)));
-    ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(0, dlg->GetRecordCount());
 
     // Selecting the second entry loads its (empty) rule without a recount.
     Do(Select(1));
     EXPECT_EQ(CString(""), CPropertyTreeHost::TextOf(::GetDlgItem(dlg->m_hWnd, IDC_RULE_TEMPLATE)));
     EXPECT_EQ(CString(""), CountText());
+    Do(Click(IDOK));
+    EXPECT_EQ(0, dlg->GetRecordCount());
 }
 
 TEST_F(DataRuleDlgWindowTest, AValueOutsideItsRangeIsRefusedAndTheRuleKeepsItsLast)
@@ -191,7 +191,6 @@ TEST_F(DataRuleDlgWindowTest, ScreenshotOfTheFilledDialog)
     Do(Type(IDC_RULE_TEMPLATE, L"6901234567892"));
     Do(Type(IDC_RULE_REPEAT, L"8"));
     dlg->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ::Sleep(300);
     CPropertyTreeHost::Pump();
     std::string error = screen_capture::SaveWindow("data-rule-dialog", dlg->m_hWnd);
     if (error == "no host shell" || error == "the host shell did not run")

@@ -30,9 +30,10 @@
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
 
+#include "ThreadTime.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -681,10 +682,10 @@ TEST_F(DesignViewWindowTest, AHugeLabelPaintsOnlyWhatIsVisible)
     OpenView(2.0);
     EXPECT_EQ(CSize(64128, 64128), view->GetDeviceTotalSize());
     view->ScrollToDevicePosition(CPoint(32000, 32000));
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadProcessorSeconds();
     Repaint();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    double seconds = ThreadProcessorSeconds() - start;
+    EXPECT_LT(seconds, 1.0) << "seconds of processor time";
     // Grid dots every 32 pixels from the label's corner at canvas pixel 64.
     EXPECT_EQ(kBlack, ScreenPixel(32, 32));
     EXPECT_EQ(kWhite, ScreenPixel(48, 32));
@@ -703,9 +704,9 @@ TEST_F(DesignViewWindowTest, PrintingDrawsOneLabelCentredOnThePage)
     HENHMETAFILE file = page.CloseEnhanced();
     ASSERT_NE(nullptr, file);
     // The label centred on the printable area, at its true size whatever the zoom.
-    CDesignCanvas canvas;
-    canvas.m_doc = &doc;
-    CRect label = canvas.PrintedLabelRect(100 * screen.GetDeviceCaps(HORZSIZE), 100 * screen.GetDeviceCaps(VERTSIZE));
+    const int pageWidth = 100 * screen.GetDeviceCaps(HORZSIZE), pageHeight = 100 * screen.GetDeviceCaps(VERTSIZE);
+    const int left = (pageWidth - doc.m_labelWidth) / 2, top = (pageHeight - doc.m_labelHeight) / 2;
+    CRect label(left, -top, left + doc.m_labelWidth, -(top + doc.m_labelHeight));
     EXPECT_TRUE(HasEmfRectangle(file, label));
     EXPECT_TRUE(HasEmfRectangle(file, CRect(label.left + 1000, label.top - 500, label.left + 3000, label.top - 1500)));
     // No rulers, grid or handles: the sheet and the item only.

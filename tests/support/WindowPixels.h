@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <map>
+
 class WindowPixels {
 public:
     explicit WindowPixels(HWND window) : m_window(window)
@@ -43,7 +46,32 @@ public:
         return n;
     }
 
+    // The pixels of a client rectangle that are not its most common colour
+    // (its background): the ink of a text, a frame, a picture.
+    int Ink(const RECT& rect) const
+    {
+        std::map<COLORREF, int> counts;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                ++counts[At(x, y)];
+        int most = 0, all = 0;
+        for (const auto& count : counts) {
+            most = std::max(most, count.second);
+            all += count.second;
+        }
+        return all - most;
+    }
+
 private:
     HWND m_window = nullptr;
     HDC m_dc = nullptr;
 };
+
+// The ink a control shows in its own client area, as painted on the screen.
+inline int ControlInk(HWND control)
+{
+    RECT client;
+    ::GetClientRect(control, &client);
+    WindowPixels pixels(control);
+    return pixels.Ink(client);
+}

@@ -13,9 +13,12 @@
 #include "FrameworkIds.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 #include "TestItem.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <commctrl.h>
 #include <functional>
@@ -134,9 +137,14 @@ protected:
         RECT rect;
         ASSERT_TRUE(grid().GetCellRect(row, col, &rect));
         LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        ::SendMessageW(grid().m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
-        ::SendMessageW(grid().m_hWnd, WM_LBUTTONUP, keys, at);
-        CPropertyTreeHost::Pump();
+        // Posted and pumped as the mouse's are, with Shift or Ctrl held.
+        user_input::HeldModifiers held(((keys & MK_SHIFT) ? user_input::kShift : 0) |
+                                       ((keys & MK_CONTROL) ? user_input::kCtrl : 0));
+        ::PostMessageW(grid().m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+        user_input::Pump();
+        HWND up = ::GetCapture() != NULL ? ::GetCapture() : grid().m_hWnd;
+        ::PostMessageW(up, WM_LBUTTONUP, keys, at);
+        user_input::Pump();
     }
     std::vector<int> Keys()
     {
@@ -431,10 +439,8 @@ TEST_F(DataGridViewWindowTest, BatchAddGivesEachColumnItsOwnItemsRuleAndNeverUne
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(DataGridViewWindowTest, ScreenshotOfTheDataView)
+TEST_F(DataGridViewWindowTest, TheFilledViewShowsItsCells)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
     Bind("文本输入框_1", 3);
@@ -455,10 +461,18 @@ TEST_F(DataGridViewWindowTest, ScreenshotOfTheDataView)
     ClickCell(4, 2, MK_SHIFT);
     host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     CPropertyTreeHost::Pump();
-    std::string error = screen_capture::SaveWindow("data-view", host.m_hWnd);
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    // Each shown cell of the first record carries its text's ink.
+    {
+        WindowPixels pixels(grid().m_hWnd);
+        for (int col = 1; col <= 3; ++col) {
+            RECT cell = {};
+            ASSERT_TRUE(grid().GetCellRect(1, col, &cell)) << col;
+            EXPECT_GT(pixels.Ink(cell), 10) << "column " << col << " shows no text";
+        }
+    }
+    std::string error = screen_capture::SaveWindow("data-view", host.m_hWnd);   // for a person
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "DataRuleIds.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <commctrl.h>
 
@@ -172,10 +175,8 @@ TEST_F(DataRuleDlgWindowTest, AValueOutsideItsRangeIsRefusedAndTheRuleKeepsItsLa
     EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_startChar);
 }
 
-TEST_F(DataRuleDlgWindowTest, ScreenshotOfTheFilledDialog)
+TEST_F(DataRuleDlgWindowTest, TheFilledDialogShowsItsRuleAndPreview)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
     dlg->AddItem("文本输入框_1", 0);
@@ -192,10 +193,13 @@ TEST_F(DataRuleDlgWindowTest, ScreenshotOfTheFilledDialog)
     Do(Type(IDC_RULE_REPEAT, L"8"));
     dlg->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     CPropertyTreeHost::Pump();
-    std::string error = screen_capture::SaveWindow("data-rule-dialog", dlg->m_hWnd);
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    // The typed texts, the count and the preview's cells show.
+    for (int id : { IDC_RULE_TEMPLATE, IDC_RULE_REPEAT, IDC_RULE_COUNT, IDC_RULE_ITEMS })
+        EXPECT_GT(ControlInk(::GetDlgItem(dlg->m_hWnd, id)), 10) << "control " << id << " shows nothing";
+    EXPECT_GT(ControlInk(dlg->m_preview.m_hWnd), 200);
+    std::string error = screen_capture::SaveWindow("data-rule-dialog", dlg->m_hWnd);   // for a person
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 } // namespace

@@ -29,10 +29,14 @@
 #include "MemoryCanvas.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "UserInput.h"
+#include "WindowPixels.h"
 
 #include "ThreadTime.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -101,14 +105,7 @@ protected:
         Repaint();
         doc.SetModifiedFlag(FALSE);
     }
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
+    static void Pump() { user_input::Pump(); }
     void Repaint()
     {
         view->Invalidate(FALSE);
@@ -745,10 +742,8 @@ private:
     CMapStringToPtr m_shapes, m_barcodes;
 };
 
-TEST_F(DesignViewWindowTest, ScreenshotsWithItemsOfEveryKindSelected)
+TEST_F(DesignViewWindowTest, ItemsOfEveryKindDrawnWithTheToolsShowTheirInk)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no screen to take pictures of";
     CTestDrawers drawers;
     for (double zoom : {1.0, 1.5}) {
         if (view != nullptr) view->DestroyWindow();
@@ -768,15 +763,29 @@ TEST_F(DesignViewWindowTest, ScreenshotsWithItemsOfEveryKindSelected)
         Post(WM_MOUSEMOVE, static_cast<int>(120 * zoom), static_cast<int>(40 * zoom), 0);
         Pump();
         const char* name = zoom == 1.0 ? "design-view-all-kinds-selected" : "design-view-all-kinds-zoom-150";
-        std::string error = screen_capture::SaveWindow(name, frame.m_hWnd, 0);
-        EXPECT_EQ("", error);
+        // Every item drawn with its tool's defaults shows ink inside its box.
+        {
+            WindowPixels pixels(view->m_hWnd);
+            for (CDrawItem* item : Items()) {
+                CRect box = item->m_deviceRect;
+                // Inside the selection handles; a picture without a file shows its frame only.
+                if (item->m_kind != ITEM_KIND_PICTURE)
+                    box.DeflateRect(4, 4);
+                EXPECT_GT(pixels.Ink(box), 20) << "kind " << item->m_kind << " at zoom " << zoom;
+            }
+        }
+        std::string error = screen_capture::SaveWindow(name, frame.m_hWnd, 0);   // for a person to look at
+        if (!error.empty())
+            std::printf("no screenshot: %s\n", error.c_str());
     }
     // One item selected: its own page with the identity rows.
     Click(CPoint(560, 500));
     Click(CPoint(static_cast<int>(130 * 1.5), static_cast<int>(100 * 1.5)));
     ASSERT_EQ(1, view->m_tracker.GetCount());
     EXPECT_NE(nullptr, Tree()->FindRow("ID"));
-    EXPECT_EQ("", screen_capture::SaveWindow("design-view-one-item-page", frame.m_hWnd, 0));
+    std::string error = screen_capture::SaveWindow("design-view-one-item-page", frame.m_hWnd, 0);
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(AboutDlgWindowTest, BannerIsTheCreditLineDrawnByTheBarcodePlugin)
     ASSERT_NE(nullptr, lastCall);
     TestPluginRecord* record = lastCall();
     ASSERT_GE(record->drawCalls, 1);
-    EXPECT_EQ(std::string(CAboutDlg::kBannerText), record->text);
+    EXPECT_EQ(std::string("VELLARY LABEL DESIGNER 2024-2026"), record->text);
     const BarCodeSettingBlock* block = static_cast<const BarCodeSettingBlock*>(record->drawBlock);
     (void)block;   // the block lived on the paint handler's stack; the record kept its text
 

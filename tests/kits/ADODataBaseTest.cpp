@@ -36,6 +36,17 @@ TEST(ADODataBaseTest, OleDbStringsBecomeOdbcStrings)
         {"Provider=MSDAORA;User ID=scott;Password=tiger;Data Source=orcl;Persist Security Info=False",
          "Driver=Microsoft ODBC for Oracle;Server=orcl;UID=scott;PWD=tiger"},
         {"Driver={sybase system 11};Uid=u;Pwd={a}};b};Srvr=s1;", "Driver=sybase system 11;Uid=u;Pwd={a}};b};Srvr=s1"},
+        // The strings the database plug-in's pages build, one of each kind.
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\a.mdb;Persist Security Info=False;Jet OLEDB:Database Password=pw ;",
+         "Driver={Microsoft Access Driver (*.mdb)};DBQ=C:\\labels\\a.mdb;PWD=pw"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\b.XLS;Persist Security Info=False;Jet OLEDB:Database Password= ;Extended Properties=\"Excel 8.0;\"",
+         "Driver={Microsoft Excel Driver (*.xls)};DBQ=C:\\labels\\b.XLS"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\c.xlsx;Persist Security Info=False;Jet OLEDB:Database Password= ;",
+         "Driver={Microsoft Access Driver (*.mdb)};DBQ=C:\\labels\\c.xlsx"},
+        {"provider=sqloledb;User id=sa;Password=\"a;b\";Data Source=srv;Database=labels",
+         "Driver=SQL Server;Server=srv;Database=labels;UID=sa;PWD={a;b}"},
+        {"Driver={sybase system 11};Uid=u;Pwd={p;Srvr=evil};Srvr=s1;", "Driver=sybase system 11;Uid=u;Pwd={p;Srvr=evil};Srvr=s1"},
+        {"Driver={sybase system 11};Uid=亇;Pwd=p;Srvr=s1;", "Driver=sybase system 11;Uid=亇;Pwd=p;Srvr=s1"},   // a trail byte that looks like }
     };
     for (const Case& c : cases) EXPECT_STREQ(c.odbc, CADODataBase::TranslateConnectionString(c.oledb)) << c.oledb;
 }

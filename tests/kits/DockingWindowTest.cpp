@@ -292,10 +292,10 @@ TEST(DockingWindowTest, ResizableBarDocksWithItsSizeCaptionAndEdgeAndFloatsResiz
     EXPECT_TRUE(bar.GetSCBStyle() & SCBS_EDGELEFT);
     // The caption with the title and the close button, over the client area.
     CRect caption = bar.GetCaptionRect();
-    EXPECT_EQ(CSizingControlBarG::kCaption, caption.Height());
+    EXPECT_EQ(18, caption.Height());   // an 18-pixel caption
     CRect barClient;
     bar.GetClientRect(&barClient);
-    EXPECT_EQ(200 - 200 + docked.Height() - CSizingControlBarG::kCaption, barClient.Height());
+    EXPECT_EQ(docked.Height() - 18, barClient.Height());
     CRect close = bar.GetCloseButtonRect();
     CPoint closePoint(docked.left + close.CenterPoint().x, docked.top + close.CenterPoint().y);
     frame->ClientToScreen(&closePoint);

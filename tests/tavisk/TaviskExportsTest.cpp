@@ -44,37 +44,29 @@ TEST(TaviskExportsTest, FreeAcceptsNullAndFreesABlock)
     EXPECT_TRUE(::HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr)) << "the heap is whole";
 }
 
-TEST(TaviskExportsTest, ConnectionStringsOfEveryKindAndTheirOdbcForm)
+// Each kind's page builds its OLE DB connection string; the database
+// classes' own table (kits) turns each of these strings into its ODBC form.
+TEST(TaviskExportsTest, ConnectionStringsOfEveryKind)
 {
-    struct Case { CString oledb; const char* expected; const char* odbc; };
+    struct Case { CString oledb; const char* expected; };
     const Case cases[] = {
         {AccessConnectionString("C:\\labels\\a.mdb", "pw"),
-         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\a.mdb;Persist Security Info=False;Jet OLEDB:Database Password=pw ;",
-         "Driver={Microsoft Access Driver (*.mdb)};DBQ=C:\\labels\\a.mdb;PWD=pw"},
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\a.mdb;Persist Security Info=False;Jet OLEDB:Database Password=pw ;"},
         {AccessConnectionString("C:\\labels\\b.XLS", ""),
-         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\b.XLS;Persist Security Info=False;Jet OLEDB:Database Password= ;Extended Properties=\"Excel 8.0;\"",
-         "Driver={Microsoft Excel Driver (*.xls)};DBQ=C:\\labels\\b.XLS"},
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\b.XLS;Persist Security Info=False;Jet OLEDB:Database Password= ;Extended Properties=\"Excel 8.0;\""},
         {AccessConnectionString("C:\\labels\\c.xlsx", ""),
-         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\c.xlsx;Persist Security Info=False;Jet OLEDB:Database Password= ;",
-         "Driver={Microsoft Access Driver (*.mdb)};DBQ=C:\\labels\\c.xlsx"},
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\labels\\c.xlsx;Persist Security Info=False;Jet OLEDB:Database Password= ;"},
         {SqlServerConnectionString("srv", "labels", "sa", "pw", TRUE),
-         "provider=sqloledb;Data Source=srv;Database=labels;Integrated Security=SSPI;",
-         "Driver=SQL Server;Server=srv;Database=labels;Trusted_Connection=Yes"},
+         "provider=sqloledb;Data Source=srv;Database=labels;Integrated Security=SSPI;"},
         {SqlServerConnectionString("srv", "labels", "sa", "a;b", FALSE),
-         "provider=sqloledb;User id=sa;Password=\"a;b\";Data Source=srv;Database=labels",
-         "Driver=SQL Server;Server=srv;Database=labels;UID=sa;PWD={a;b}"},
+         "provider=sqloledb;User id=sa;Password=\"a;b\";Data Source=srv;Database=labels"},
         {OracleConnectionString("scott", "tiger", "orcl"),
-         "Provider=MSDAORA;User ID=scott;Password=tiger;Data Source=orcl;Persist Security Info=False",
-         "Driver=Microsoft ODBC for Oracle;Server=orcl;UID=scott;PWD=tiger"},
-        {SybaseConnectionString("u", "p;Srvr=evil", "s1"), "Driver={sybase system 11};Uid=u;Pwd={p;Srvr=evil};Srvr=s1;",
-         "Driver=sybase system 11;Uid=u;Pwd={p;Srvr=evil};Srvr=s1"},
-        {SybaseConnectionString("亇", "p", "s1"), "Driver={sybase system 11};Uid=亇;Pwd=p;Srvr=s1;",
-         "Driver=sybase system 11;Uid=亇;Pwd=p;Srvr=s1"},   // a trail byte that looks like }
+         "Provider=MSDAORA;User ID=scott;Password=tiger;Data Source=orcl;Persist Security Info=False"},
+        {SybaseConnectionString("u", "p;Srvr=evil", "s1"), "Driver={sybase system 11};Uid=u;Pwd={p;Srvr=evil};Srvr=s1;"},
+        {SybaseConnectionString("亇", "p", "s1"), "Driver={sybase system 11};Uid=亇;Pwd=p;Srvr=s1;"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_STREQ(c.expected, c.oledb);
-        EXPECT_STREQ(c.odbc, CADODataBase::TranslateConnectionString(c.oledb)) << c.oledb.GetString();
-    }
 }
 
 TEST(TaviskExportsTest, NamesBecomeQuotedIdentifiers)

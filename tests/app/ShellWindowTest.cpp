@@ -23,6 +23,7 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -840,12 +841,25 @@ TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
             windows = DesktopWindows(desktop, program);
         }
     }
-    ::Sleep(2000);      // the first paint
+    HANDLE process =
+        program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, program) : NULL;
+    // The first paint is done when the program waits for input.
+    if (process) ::WaitForInputIdle(process, 15000);
+    // The main window's caption names the program and the new label.
+    std::wstring caption;
+    for (HWND window : windows) {
+        wchar_t text[256] = L"";
+        ::GetWindowTextW(window, text, 256);
+        if (std::wstring(text).find(L"Vellary") != std::wstring::npos) caption = text;
+    }
+    // A picture for a person to look at, not a check.
     std::string error = windows.empty() ? "no main window" : screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
+    if (!error.empty()) std::printf("no screenshot: %s\n", error.c_str());
 
-    HANDLE process = program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program) : NULL;
+    // Closed as a user closes it, the program ends.
     for (HWND window : windows) ::PostMessageW(window, WM_CLOSE, 0, 0);
-    if (process && ::WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+    bool ended = process && ::WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
+    if (process && !ended) ::TerminateProcess(process, 0);
     if (process) ::CloseHandle(process);
     ::WaitForSingleObject(explorer, 15000);
     ::CloseHandle(explorer);
@@ -853,7 +867,8 @@ TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
     for (int i = 0; i < 100 && !DesktopWindows(desktop, 0).empty(); ++i) ::Sleep(100);
     ::Sleep(500);
     EXPECT_FALSE(windows.empty());
-    EXPECT_EQ(error, "");
+    EXPECT_FALSE(caption.empty()) << "no window whose caption names the program";
+    EXPECT_TRUE(ended) << "the program did not end when its window was closed";
 }
 
 } // namespace

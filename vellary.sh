@@ -12,7 +12,7 @@ jobs="${VELLARY_JOBS:-$(nproc)}"
 
 packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb fonts-wqy-zenhei googletest
           locales x11-apps imagemagick cups cups-client printer-driver-cups-pdf
-          poppler-utils unixodbc libsqliteodbc)
+          poppler-utils unixodbc libsqliteodbc odbc-mdbtools tdsodbc odbc-postgresql postgresql)
 
 install_missing() {
     local missing=()

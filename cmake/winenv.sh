@@ -44,6 +44,12 @@ winenv_env() {
     export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
     # Where the CUPS PDF queue writes its files (read by the print tests).
     export VELLARY_PDF_DIR="$HOME/PDF"
+    # The tests' PostgreSQL server (service_step_postgres), when it runs.
+    local pg="${VELLARY_BUILD:-}/winenv/postgres"
+    if [ "$(winenv_name "${1:-}")" = test ] && [ -n "${VELLARY_BUILD:-}" ] && [ -s "$pg/port" ] && [ -r "$pg/password" ]; then
+        export VELLARY_TEST_PG_PORT="$(cat "$pg/port")" VELLARY_TEST_PG_USER=vellary
+        export VELLARY_TEST_PG_DATABASE=vellary VELLARY_TEST_PG_PASSWORD="$(cat "$pg/password")"
+    fi
     if [ -s "$WINENV_STATE/user.display" ]; then
         export DISPLAY="$(cat "$WINENV_STATE/user.display")"
     elif [ -s "$WINENV_STATE/xvfb.display" ]; then
@@ -78,7 +84,18 @@ prefix_step_symbol_font() {
 # its own prefix to managed windows (winenv_set_managed).
 prefix_step_unmanaged_windows() { winenv_set_managed N; }
 
-PREFIX_STEPS=(chinese_fonts symbol_font unmanaged_windows)
+# Tavisk's ODBC drivers are settings of its profile (HKCU\Software\Vellary\
+# Tavisk\ODBC Drivers), with the Windows drivers' names as defaults; here they
+# name the host's drivers: SQLite files through SQLite3, .mdb files through
+# MDBTools (read only), SQL Server and Sybase through FreeTDS.
+prefix_step_odbc_drivers() {
+    local key='HKCU\Software\Vellary\Tavisk\ODBC Drivers' entry
+    for entry in "SQLite=SQLite3" "Access=MDBTools" "SqlServer=FreeTDS" "Sybase=FreeTDS"; do
+        wine reg add "$key" /v "${entry%%=*}" /d "${entry#*=}" /f >/dev/null 2>&1 || return 1
+    done
+}
+
+PREFIX_STEPS=(chinese_fonts symbol_font unmanaged_windows odbc_drivers)
 
 # The print tests' real printer: a CUPS PDF queue, made the default destination.
 # Wine reads the printers from CUPS only in the first process of a session that
@@ -101,20 +118,93 @@ service_step_print_queue() {
     mkdir -p "$HOME/PDF"
 }
 
-# The database tests reach SQLite through Wine's odbc32 and the host's
-# unixODBC: the driver "SQLite3" must be registered (the package usually does).
-service_step_odbc_driver() {
-    command -v odbcinst >/dev/null 2>&1 || return 0
-    odbcinst -q -d -n SQLite3 >/dev/null 2>&1 && return 0
-    local lib
-    lib="$(ls /usr/lib/*/odbc/libsqlite3odbc.so 2>/dev/null | head -n1)"
+# Tavisk reaches databases through Wine's odbc32 and the host's unixODBC. The
+# Debian packages register their drivers (SQLite3, MDBTools, FreeTDS,
+# "PostgreSQL Unicode"); one that is installed but not registered is added.
+winenv_register_odbc_driver() {
+    local name="$1" file="$2" lib
+    odbcinst -q -d -n "$name" >/dev/null 2>&1 && return 0
+    lib="$(ls /usr/lib/*/odbc/"$file" 2>/dev/null | head -n1)"
     [ -n "$lib" ] || return 0
-    printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\n' "$lib" "$lib" |
+    printf '[%s]\nDescription=%s\nDriver=%s\nSetup=%s\n' "$name" "$name" "$lib" "$lib" |
         odbcinst -i -d -r >/dev/null 2>&1 || true
 }
 
+service_step_odbc_driver() {
+    command -v odbcinst >/dev/null 2>&1 || return 0
+    winenv_register_odbc_driver SQLite3 libsqlite3odbc.so
+    winenv_register_odbc_driver MDBTools libmdbodbc.so
+    winenv_register_odbc_driver FreeTDS libtdsodbc.so
+    winenv_register_odbc_driver "PostgreSQL Unicode" psqlodbcw.so
+}
+
+# The tests' database server: a PostgreSQL cluster of this build tree's own in
+# BUILD/winenv/postgres, listening on 127.0.0.1 at a port chosen from the
+# build tree's path (the next free one when another program holds it), so
+# that checkouts on one machine never meet. PostgreSQL refuses to run as root:
+# as root the cluster belongs to the postgres user. Its role "vellary" gets a
+# password made at random when the cluster is made (opening with "{", which
+# an ODBC connection string must quote to pass whole); the tests read port, role,
+# password and database from the environment (winenv_env).
+winenv_postgres_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1; }
+
+winenv_as_postgres() {
+    if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+winenv_port_free() {
+    ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+service_step_postgres() {
+    [ "$(winenv_name "${WINENV_SERVICE_NAME:-}")" = test ] || return 0
+    local bin dir="$VELLARY_BUILD/winenv/postgres"
+    bin="$(winenv_postgres_bin)"
+    [ -n "$bin" ] && [ -x "$bin/pg_ctl" ] || return 0
+    if [ -f "$dir/data/postmaster.pid" ] && winenv_as_postgres "$bin/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
+        return 0
+    fi
+    mkdir -p "$dir"
+    [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
+    if [ ! -f "$dir/data/PG_VERSION" ]; then
+        rm -rf "$dir/data"
+        local secret
+        secret="{$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
+        printf '%s\n' "$secret" >"$dir/password"
+        chmod 600 "$dir/password"
+        [ "$(id -u)" -eq 0 ] && chown postgres: "$dir/password"
+        winenv_as_postgres "$bin/initdb" -D "$dir/data" -U postgres -E UTF8 --locale=C.UTF-8 \
+            --auth-local=trust --auth-host=scram-sha-256 >"$dir/initdb.log" 2>&1 || return 1
+    fi
+    local port tries=0
+    port="$(( 20000 + $(printf '%s' "$VELLARY_BUILD" | cksum | cut -d' ' -f1) % 20000 ))"
+    [ -s "$dir/port" ] && port="$(cat "$dir/port")"
+    while ! winenv_port_free "$port"; do
+        port=$((port + 1)); tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || return 1
+    done
+    echo "$port" >"$dir/port"
+    winenv_as_postgres "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+        -o "-p $port -c listen_addresses=127.0.0.1 -k $dir -c fsync=off" start >/dev/null 2>&1 || return 1
+    if [ ! -f "$dir/roles-made" ]; then
+        local secret psql=("$bin/psql" -h "$dir" -p "$port" -U postgres -d postgres -v ON_ERROR_STOP=1 -q)
+        secret="$(cat "$dir/password")"
+        winenv_as_postgres "${psql[@]}" -c "CREATE ROLE vellary LOGIN PASSWORD '$secret'" &&
+            winenv_as_postgres "${psql[@]}" -c "CREATE DATABASE vellary OWNER vellary ENCODING 'UTF8'" ||
+            return 1
+        touch "$dir/roles-made"
+    fi
+}
+
+winenv_stop_postgres() {
+    local bin dir="$VELLARY_BUILD/winenv/postgres"
+    bin="$(winenv_postgres_bin)"
+    [ -n "$bin" ] && [ -f "$dir/data/postmaster.pid" ] || return 0
+    winenv_as_postgres "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+}
+
 # Each must return quickly when its service runs already.
-SERVICE_STEPS=(print_queue odbc_driver)
+SERVICE_STEPS=(print_queue odbc_driver postgres)
 
 winenv_set_managed() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1
@@ -186,7 +276,7 @@ winenv_start_services() {
 }
 
 winenv_start_locked() {
-    winenv_start_services
+    WINENV_SERVICE_NAME="${1:-}" winenv_start_services
     winenv_prepare_prefix
     winenv_start_display
     winenv_env "${1:-}"
@@ -219,12 +309,15 @@ winenv_running() {
     winenv_paths "${1:-}"
     [ -f "$WINENV_STATE/started" ] && [ -f "$WINENV_PREFIX/.vellary-created" ] &&
         { [ -s "$WINENV_STATE/user.display" ] || winenv_alive "$WINENV_STATE/xvfb.pid"; } &&
-        { [ ! -f "$VELLARY_BUILD/bin/DesktopHolder.exe" ] || winenv_alive "$WINENV_STATE/holder.pid"; }
+        { [ ! -f "$VELLARY_BUILD/bin/DesktopHolder.exe" ] || winenv_alive "$WINENV_STATE/holder.pid"; } &&
+        { [ "$(winenv_name "${1:-}")" != test ] || [ -z "$(winenv_postgres_bin)" ] ||
+          [ -f "$VELLARY_BUILD/winenv/postgres/data/postmaster.pid" ]; }
 }
 
 winenv_stop() {
     winenv_env "${1:-}"
     wineserver -k >/dev/null 2>&1 || true
+    [ "$(winenv_name "${1:-}")" = test ] && winenv_stop_postgres
     local pid
     for pid in holder xvfb; do
         winenv_alive "$WINENV_STATE/$pid.pid" && kill "$(cat "$WINENV_STATE/$pid.pid")" 2>/dev/null

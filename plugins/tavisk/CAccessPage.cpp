@@ -16,7 +16,7 @@ void CAccessPage::DoDataExchange(CDataExchange* pDX)
 {
     CConnectionPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_DB_FILE, m_strFile);
-    DDX_Text(pDX, IDC_DB_PASSWORD, m_strPassword);
+    DDX_Password(pDX, IDC_DB_PASSWORD, m_strPassword);
 }
 
 BOOL CAccessPage::OnInitDialog()

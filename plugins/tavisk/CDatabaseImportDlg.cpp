@@ -13,6 +13,7 @@
 #include "CResourceScope.h"
 #include "CWaitCursor.h"
 #include "ImportResultBlock.h"
+#include "SecretText.h"
 
 #include <memory>
 
@@ -35,6 +36,13 @@ CDatabaseImportDlg::CDatabaseImportDlg(const CStringArray* itemNames, char** ppR
     : CDialog(IDD_DATABASE_IMPORT, pParent), m_pItemNames(itemNames), m_ppResult(ppResult),
       m_pnRecordCount(pnRecordCount)
 {
+}
+
+CDatabaseImportDlg::~CDatabaseImportDlg()
+{
+    for (CString* password : {&m_pageAccess.m_strPassword, &m_pageSqlServer.m_strPassword, &m_pageOracle.m_strPassword,
+                              &m_pageSybase.m_strPassword})
+        WipeText(*password);
 }
 
 void CDatabaseImportDlg::DoDataExchange(CDataExchange* pDX)
@@ -166,8 +174,11 @@ void CDatabaseImportDlg::OnRefresh()
     int kind = m_tab.GetCurSel();
     m_db.Close();
     if (kind < 0 || kind >= KIND_COUNT) return;
+    TaviskApp().LoadDriverSettings();
     CString connection = TakeConnectionString(kind);
-    if (!m_db.Open(connection, "", "")) {
+    BOOL opened = m_db.Open(connection, "", "");
+    WipeText(connection);
+    if (!opened) {
         Message(CString("打开数据库失败:\n") + m_db.GetLastErrorString());
         return;
     }
@@ -230,11 +241,21 @@ void CDatabaseImportDlg::OnAssociate()
     CString table = m_tree.GetItemText(parent);
     int kind = m_tab.GetCurSel();
     CString quotedColumn, quotedTable;
-    // Names go into the query only as quoted identifiers.
-    if (!QuoteIdentifier(column, kind, quotedColumn) || !QuoteIdentifier(table, kind, quotedTable)) return;
+    // Names go into the query only as quoted identifiers: Oracle's, or
+    // those that the connected database reads back whole.
+    BOOL quoted = kind == KIND_ORACLE
+                      ? QuoteIdentifier(column, kind, quotedColumn) && QuoteIdentifier(table, kind, quotedTable)
+                      : m_db.QuoteName(column, quotedColumn) && m_db.QuoteName(table, quotedTable);
+    if (!quoted) {
+        Message(CString("无法读取字段: ") + table + "." + column);
+        return;
+    }
 
     CADORecordset rs;
-    if (!rs.Open(CString("SELECT ") + quotedColumn + " FROM " + quotedTable, &m_db)) return;
+    if (!rs.Open(CString("SELECT ") + quotedColumn + " FROM " + quotedTable, &m_db)) {
+        Message(CString("读取字段失败: ") + table + "." + column + "\n" + rs.GetLastErrorString());
+        return;
+    }
     long records = rs.GetRecordCount();
     while (m_grid.GetRowCount() - 1 < records) m_grid.InsertRow("");
     for (int r = 1; !rs.IsEOF(); ++r, rs.MoveNext()) {

@@ -22,6 +22,8 @@ class CADORecordset;
 class CDatabaseImportDlg : public CDialog {
 public:
     CDatabaseImportDlg(const CStringArray* itemNames, char** ppResult, int* pnRecordCount, CWnd* pParent = nullptr);
+    // Wipes the pages' passwords.
+    ~CDatabaseImportDlg() override;
 
     CADODataBase m_db;
     CGridCtrl m_grid;

@@ -1,6 +1,7 @@
 // CDatabaseSourceApp and the plug-in's DLL entry.
 #include "CDatabaseSourceApp.h"
 #include "AfxMessageBox.h"
+#include "CADODataBase.h"
 
 namespace {
 HINSTANCE g_hModule = nullptr;
@@ -29,7 +30,20 @@ BOOL CDatabaseSourceApp::InitInstance()
     CString programName = AfxGetAppName();
     BOOL result = CWinApp::InitInstance();
     AfxSetAppName(programName);
+    // Its settings: HKEY_CURRENT_USER\Software\Vellary\Tavisk.
+    m_strProfileName = "Tavisk";
+    SetRegistryKey("Vellary");
     return result;
+}
+
+void CDatabaseSourceApp::LoadDriverSettings()
+{
+    for (int kind = 0; kind < DRIVER_KIND_COUNT; ++kind) {
+        DatabaseDriverKind driver = static_cast<DatabaseDriverKind>(kind);
+        CString name = GetProfileString("ODBC Drivers", CADODataBase::DriverSettingName(driver), "");
+        name.Trim();
+        CADODataBase::SetDriverName(driver, name);
+    }
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)

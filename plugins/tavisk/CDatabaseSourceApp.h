@@ -8,6 +8,10 @@ class CDatabaseSourceApp : public CWinApp {
 public:
     CDatabaseSourceApp();
     BOOL InitInstance() override;
+    // The ODBC driver names of the profile's section "ODBC Drivers" (values
+    // Access, Excel, SQLite, SqlServer, Oracle, Sybase) for the database
+    // classes; a missing or empty value keeps the Windows driver's name.
+    void LoadDriverSettings();
 
     CString m_strModuleFolder;   // up to and including the last backslash
 };

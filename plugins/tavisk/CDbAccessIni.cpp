@@ -2,6 +2,8 @@
 #include "CDbAccessIni.h"
 #include "CDatabaseSourceApp.h"
 
+#include "SecretText.h"
+
 #include <windows.h>
 
 CString CDbAccessIni::Path()
@@ -16,7 +18,11 @@ CString CDbAccessIni::Read(const char* section, const char* key)
                                Path().ToWide().c_str());
     // The limit is 100 bytes with the terminator, a double-byte character counting two.
     CString value = CString::FromWide(buffer);
-    return value.Left(CString::FitBytes(value, value.GetLength(), 99));
+    CString kept = value.Left(CString::FitBytes(value, value.GetLength(), 99));
+    // A value may be a password (pwd): the working copies are wiped.
+    WipeText(value);
+    ::SecureZeroMemory(buffer, sizeof buffer);
+    return kept;
 }
 
 BOOL CDbAccessIni::Write(const char* section, const char* key, const CString& value)

@@ -12,7 +12,7 @@ void COraclePage::DoDataExchange(CDataExchange* pDX)
     CConnectionPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_SERVICE, m_strService);
     DDX_Text(pDX, IDC_USER, m_strUser);
-    DDX_Text(pDX, IDC_PASSWORD, m_strPassword);
+    DDX_Password(pDX, IDC_PASSWORD, m_strPassword);
 }
 
 BOOL COraclePage::OnInitDialog()

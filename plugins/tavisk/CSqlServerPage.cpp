@@ -15,7 +15,7 @@ void CSqlServerPage::DoDataExchange(CDataExchange* pDX)
 {
     CConnectionPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_DATABASE, m_strDatabase);
-    DDX_Text(pDX, IDC_PASSWORD, m_strPassword);
+    DDX_Password(pDX, IDC_PASSWORD, m_strPassword);
     DDX_Text(pDX, IDC_SERVER, m_strServer);
     DDX_Text(pDX, IDC_USER, m_strUser);
     int check = m_bWindowsAuth ? 1 : 0;

@@ -10,7 +10,7 @@ CSybasePage::CSybasePage() : CConnectionPage(IDD_SYBASE_PAGE) {}
 void CSybasePage::DoDataExchange(CDataExchange* pDX)
 {
     CConnectionPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_PASSWORD, m_strPassword);
+    DDX_Password(pDX, IDC_PASSWORD, m_strPassword);
     DDX_Text(pDX, IDC_SERVER, m_strServer);
     DDX_Text(pDX, IDC_USER, m_strUser);
 }

@@ -1,6 +1,8 @@
 // Connection strings and identifier quoting by database kind.
 #include "DatabaseKind.h"
 
+#include "SecretText.h"
+
 namespace {
 
 // value as it is when it holds none of specials and no blank at either end;
@@ -19,6 +21,12 @@ CString QuotedValue(const CString& value, const char* specials, char open, char 
 
 CString OleDbValue(const CString& value)
 {
+    // A value opening with a brace would read as an ODBC braced value.
+    if (!value.IsEmpty() && value[0] == '{') {
+        CString quoted = value;
+        quoted.Replace("\"", "\"\"");
+        return CString("\"") + quoted + "\"";
+    }
     return QuotedValue(value, ";\"'=", '"', '"');
 }
 
@@ -29,9 +37,11 @@ CString OdbcValue(const CString& value)
 
 CString AccessConnectionString(const CString& file, const CString& password)
 {
+    CString secret = OleDbValue(password);
     CString text;
     text.Format("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s;Persist Security Info=False;Jet OLEDB:Database Password=%s ;",
-                OleDbValue(file).GetString(), OleDbValue(password).GetString());
+                OleDbValue(file).GetString(), secret.GetString());
+    WipeText(secret);
     if (file.GetLength() >= 3 && file.Right(3).CompareNoCase("xls") == 0) text += "Extended Properties=\"Excel 8.0;\"";
     return text;
 }
@@ -40,28 +50,35 @@ CString SqlServerConnectionString(const CString& server, const CString& database
                                   const CString& password, BOOL windowsAuth)
 {
     CString text;
-    if (windowsAuth)
+    if (windowsAuth) {
         text.Format("provider=sqloledb;Data Source=%s;Database=%s;Integrated Security=SSPI;", OleDbValue(server).GetString(),
                     OleDbValue(database).GetString());
-    else
-        text.Format("provider=sqloledb;User id=%s;Password=%s;Data Source=%s;Database=%s", OleDbValue(user).GetString(),
-                    OleDbValue(password).GetString(), OleDbValue(server).GetString(), OleDbValue(database).GetString());
+        return text;
+    }
+    CString secret = OleDbValue(password);
+    text.Format("provider=sqloledb;User id=%s;Password=%s;Data Source=%s;Database=%s", OleDbValue(user).GetString(),
+                secret.GetString(), OleDbValue(server).GetString(), OleDbValue(database).GetString());
+    WipeText(secret);
     return text;
 }
 
 CString OracleConnectionString(const CString& user, const CString& password, const CString& service)
 {
+    CString secret = OleDbValue(password);
     CString text;
     text.Format("Provider=MSDAORA;User ID=%s;Password=%s;Data Source=%s;Persist Security Info=False",
-                OleDbValue(user).GetString(), OleDbValue(password).GetString(), OleDbValue(service).GetString());
+                OleDbValue(user).GetString(), secret.GetString(), OleDbValue(service).GetString());
+    WipeText(secret);
     return text;
 }
 
 CString SybaseConnectionString(const CString& user, const CString& password, const CString& server)
 {
+    CString secret = OdbcValue(password);
     CString text;
-    text.Format("Driver={sybase system 11};Uid=%s;Pwd=%s;Srvr=%s;", OdbcValue(user).GetString(),
-                OdbcValue(password).GetString(), OdbcValue(server).GetString());
+    text.Format("Driver={sybase system 11};Uid=%s;Pwd=%s;Srvr=%s;", OdbcValue(user).GetString(), secret.GetString(),
+                OdbcValue(server).GetString());
+    WipeText(secret);
     return text;
 }
 

@@ -17,18 +17,6 @@ using namespace import_dialog;
 
 namespace {
 
-std::vector<CString>& Messages()
-{
-    static std::vector<CString> messages;
-    return messages;
-}
-
-int RecordMessage(const CString& text, UINT)
-{
-    Messages().push_back(text);
-    return IDOK;
-}
-
 bool Execute(CADODataBase& db, const char* sql)
 {
     CADORecordset rs;
@@ -62,9 +50,8 @@ protected:
         ASSERT_TRUE(m_plugin.Loaded());
         Messages().clear();
         m_previousHook = AfxSetMessageBoxHook(RecordMessage);
-        // The Office page's files open through the SQLite driver here.
-        SetEnvironmentVariableW(L"VELLARY_ODBC_ACCESS", L"SQLite3");
-        SetEnvironmentVariableW(L"VELLARY_ODBC_ACCESS_FILE", L"Database");
+        // The Office page opens .db files through the SQLite driver that the
+        // environment names in Tavisk's settings, as under `vellary.sh run`.
         m_file = m_plugin.ScratchFile("labels.db");
         CADODataBase db;
         ASSERT_TRUE(db.Open(CString("Driver=SQLite3;Database=") + CADODataBase::DriverFilePath(m_file))) << db.GetLastErrorString().GetString();
@@ -98,8 +85,6 @@ protected:
     void TearDown() override
     {
         AfxSetMessageBoxHook(m_previousHook);
-        SetEnvironmentVariableW(L"VELLARY_ODBC_ACCESS", nullptr);
-        SetEnvironmentVariableW(L"VELLARY_ODBC_ACCESS_FILE", nullptr);
     }
 
     // Connects through the Office page with the test's database.
@@ -181,7 +166,6 @@ TEST_F(TaviskImportWindowTest, ColumnsAssociatedWithItemsArriveInTheResultBlock)
 
 TEST_F(TaviskImportWindowTest, FailedConnectionShowsTheErrorAndKeepsTheFilesPasswords)
 {
-    SetEnvironmentVariableW(L"VELLARY_ODBC_ACCESS", nullptr);   // no Access driver here
     WriteBytes(m_plugin.IniPath(), "[access]\r\npwd=hunter2\r\n[sybase]\r\nservice=SRV1\r\npwd=syb\r\n");
     char* block = nullptr;
     int count = 0;
@@ -248,14 +232,15 @@ TEST_F(TaviskImportWindowTest, QuotedNamesStayNamesInTheQuery)
     int result = RunImport(m_plugin, {"A"}, &block, &count, [&](HWND dialog) {
         Connect(dialog);
         AssociateColumn(dialog, "it's", "a\"b", 0);
-        // SQLite can't take a ] inside brackets: the query fails, nothing runs.
+        // A name holding "]" is read whole, as a name: row 1 becomes its value.
         AssociateColumn(dialog, "x]; DROP TABLE parts; --", "c", 0);
         Click(dialog, IDOK);
     });
     EXPECT_EQ(1, result);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0].GetString());
     ASSERT_NE(nullptr, block);
     EXPECT_EQ(2, count);
-    EXPECT_EQ(std::string("q1\0q2\0\0", 7), std::string(block, 7));
+    EXPECT_EQ(std::string("z\0q2\0\0", 6), std::string(block, 6));
     m_plugin.free(block);
     CADODataBase db;
     ASSERT_TRUE(db.Open(CString("Driver=SQLite3;Database=") + CADODataBase::DriverFilePath(m_file)));
@@ -269,7 +254,7 @@ TEST_F(TaviskImportWindowTest, PagesFollowTheTabsAndWindowsAuthenticationDisable
     char* block = nullptr;
     int count = 0;
     std::vector<HWND> shown, kinds;
-    BOOL userAfterCheck = TRUE, passwordAfterCheck = TRUE, userAfterClear = FALSE, stillOpen = FALSE;
+    BOOL userAfterCheck = TRUE, passwordAfterCheck = TRUE, userAfterClear = FALSE;
     std::vector<CString> tabs;
     int result = RunImport(m_plugin, {"A"}, &block, &count, [&](HWND dialog) {
         HWND tab = GetDlgItem(dialog, 1003);
@@ -295,10 +280,6 @@ TEST_F(TaviskImportWindowTest, PagesFollowTheTabsAndWindowsAuthenticationDisable
         passwordAfterCheck = IsWindowEnabled(GetDlgItem(sql, 1014));
         Click(sql, 1020);
         userAfterClear = IsWindowEnabled(GetDlgItem(sql, 1011)) && IsWindowEnabled(GetDlgItem(sql, 1014));
-        // Enter and Escape in a page's edit leave the page and the dialog.
-        SendMessageW(sql, WM_COMMAND, IDOK, 0);
-        SendMessageW(sql, WM_COMMAND, IDCANCEL, 0);
-        stillOpen = IsWindowVisible(dialog) && IsWindowVisible(sql);
         Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(0, result);
@@ -308,7 +289,68 @@ TEST_F(TaviskImportWindowTest, PagesFollowTheTabsAndWindowsAuthenticationDisable
     EXPECT_FALSE(userAfterCheck);
     EXPECT_FALSE(passwordAfterCheck);
     EXPECT_TRUE(userAfterClear);
-    EXPECT_TRUE(stillOpen);
+}
+
+// Enter and Escape pressed in a page's edit, through the dialog's own
+// message loop (so that the dialog manager sees them), leave the page shown,
+// the dialog open and its associations in place.
+TEST_F(TaviskImportWindowTest, EnterAndEscapeInAPagesEditLeaveTheDialogOpen)
+{
+    struct Case { int kind; int edit; UINT key; };
+    const Case cases[] = {{0, 1008, VK_RETURN}, {0, 1009, VK_ESCAPE}, {1, 1012, VK_RETURN}, {1, 1014, VK_ESCAPE},
+                          {2, 1010, VK_ESCAPE}, {3, 1011, VK_RETURN}};
+    for (const Case& c : cases) {
+        char* block = nullptr;
+        int count = 0;
+        bool open = false, shown = false, focused = false;
+        int result = RunImport(m_plugin, {"A"}, &block, &count, [&](HWND dialog) {
+            Connect(dialog);
+            AssociateColumn(dialog, "short", "code", 0);
+            ChooseTab(dialog, c.kind);
+            HWND page = Page(dialog, c.kind);
+            HWND edit = GetDlgItem(page, c.edit);
+            SetFocus(edit);
+            focused = GetFocus() == edit;
+            PressKey(edit, c.key);
+            // Once the loop has taken the keys: still open? Then OK by its button.
+            Then([&, dialog, page] {
+                open = IsWindowVisible(dialog) != FALSE;
+                shown = ShownPage(dialog) == page;
+                Click(dialog, IDOK);
+            });
+        });
+        NextStep() = nullptr;   // a dialog that ended early never ran it
+        EXPECT_TRUE(focused) << c.edit;
+        EXPECT_TRUE(open) << c.edit;
+        EXPECT_TRUE(shown) << c.edit;
+        // The dialog ended by its OK button, with the association it had.
+        EXPECT_EQ(1, result) << c.edit;
+        EXPECT_EQ(3, count) << c.edit;
+        if (block) {
+            EXPECT_EQ(std::string("a\0b\0c\0", 6), std::string(block, 6)) << c.edit;
+            m_plugin.free(block);
+        }
+    }
+}
+
+// A database file that does not exist is reported and never made.
+TEST_F(TaviskImportWindowTest, MissingDatabaseFileIsReportedAndNotMade)
+{
+    CString absent = m_plugin.ScratchFile("absent.sqlite");
+    char* block = nullptr;
+    int count = 0;
+    unsigned treeCount = 99;
+    RunImport(m_plugin, {"A"}, &block, &count, [&](HWND dialog) {
+        SetText(ShownPage(dialog), 1008, absent);
+        Click(dialog, 1001);
+        treeCount = static_cast<unsigned>(SendMessageW(Tree(dialog), TVM_GETCOUNT, 0, 0));
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(0u, treeCount);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(absent.ToWide().c_str()));
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ(0, Messages()[0].Find("打开数据库失败:\nCADODataBase Error\n\tCode = 80070002\n")) << Messages()[0].GetString();
+    EXPECT_GT(Messages()[0].Find(CString("数据库文件不存在: ") + absent), 0) << Messages()[0].GetString();
 }
 
 TEST_F(TaviskImportWindowTest, RefreshSavesEveryKindsFieldsButNeverItsPassword)

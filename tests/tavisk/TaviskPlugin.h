@@ -94,6 +94,50 @@ inline int RunImport(TaviskPlugin& plugin, const std::vector<const char*>& names
     return result;
 }
 
+// Runs step once from the dialog's message loop, after what is queued now.
+inline std::function<void()>& NextStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
+inline void CALLBACK OnStepTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    std::function<void()> step = std::move(NextStep());
+    NextStep() = nullptr;
+    if (step) step();
+}
+
+inline void Then(std::function<void()> step)
+{
+    NextStep() = std::move(step);
+    SetTimer(nullptr, 0, 50, OnStepTimer);
+}
+
+// A key pressed on a focused control: its messages wait in the queue for
+// the dialog's loop (the dialog manager and the PreTranslateMessage chain).
+inline void PressKey(HWND control, UINT key)
+{
+    UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    PostMessageW(control, WM_KEYDOWN, key, 1 | (scan << 16));
+    PostMessageW(control, WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
+}
+
+// The texts of the message boxes the plug-in shows (a message-box hook
+// answers each with OK).
+inline std::vector<CString>& Messages()
+{
+    static std::vector<CString> messages;
+    return messages;
+}
+
+inline int RecordMessage(const CString& text, UINT)
+{
+    Messages().push_back(text);
+    return IDOK;
+}
+
 inline void Click(HWND dialog, int id)
 {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);

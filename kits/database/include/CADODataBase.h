@@ -16,9 +16,11 @@ class CADORecordset;
 // The schema row sets that OpenSchema offers (the ADO schema numbers).
 enum { adSchemaColumns = 4, adSchemaTables = 20 };
 
-// The database kinds whose ODBC driver name comes from a setting.
+// The database kinds whose ODBC driver name comes from a setting. An Office
+// file is opened by its extension: .xls by the Excel driver, .db, .sqlite
+// and .sqlite3 by the SQLite driver, every other file by the Access driver.
 enum DatabaseDriverKind {
-    DRIVER_ACCESS, DRIVER_EXCEL, DRIVER_SQLSERVER, DRIVER_ORACLE, DRIVER_SYBASE, DRIVER_KIND_COUNT
+    DRIVER_ACCESS, DRIVER_EXCEL, DRIVER_SQLITE, DRIVER_SQLSERVER, DRIVER_ORACLE, DRIVER_SYBASE, DRIVER_KIND_COUNT
 };
 
 class CADODataBase {
@@ -46,28 +48,46 @@ public:
     // Sets the last error text, description and code from an error.
     void FormatComErrorText(const CDatabaseError& error);
 
-    // The ODBC connection string for a connection string of either form.
-    static CString TranslateConnectionString(const char* connectionString);
-    // The ODBC driver of a kind: the environment setting VELLARY_ODBC_ACCESS,
-    // _EXCEL, _SQLSERVER, _ORACLE or _SYBASE, else the Windows driver's name.
+    // A name as a quoted identifier that the open connection's database
+    // reads back whole: [name] with "]" doubled where the database takes
+    // brackets (SQL Server, Sybase, Access), else between the driver's
+    // identifier quotes with those doubled (SQLite, PostgreSQL). FALSE for a
+    // name that can't be quoted (empty, a control character, no connection).
+    BOOL QuoteName(const CString& name, CString& quoted) const;
+
+    // The ODBC connection string for a connection string of either form;
+    // file receives the database file it opens (empty for a server).
+    static CString TranslateConnectionString(const char* connectionString, CString* file = nullptr);
+    // The ODBC driver of a kind: the name set by SetDriverName (the
+    // program's settings), else the Windows driver's name.
     static CString DriverName(DatabaseDriverKind kind);
+    static CString DefaultDriverName(DatabaseDriverKind kind);
+    // The name under which a kind's driver is set ("Access", "Excel",
+    // "SQLite", "SqlServer", "Oracle", "Sybase").
+    static const char* DriverSettingName(DatabaseDriverKind kind);
+    // An empty name goes back to the default.
+    static void SetDriverName(DatabaseDriverKind kind, const CString& name);
+    // The driver kind of a database file, by its extension.
+    static DatabaseDriverKind FileDriverKind(const CString& path);
     // A file's path as the driver must get it: under Wine the host's Unix
     // path (the drivers are the host's), elsewhere the path itself.
     static CString DriverFilePath(const CString& path);
-    // The keyword that names an Access or Excel file: the setting
-    // VELLARY_ODBC_ACCESS_FILE or _EXCEL_FILE, else DBQ (the Windows drivers').
-    static CString FileKeyword(DatabaseDriverKind kind);
     // The ODBC diagnostics of a handle as an error (code E_FAIL).
     static CDatabaseError DiagnosticError(SQLSMALLINT handleType, SQLHANDLE handle);
 
 private:
     CADODataBase(const CADODataBase&) = delete;
     CADODataBase& operator=(const CADODataBase&) = delete;
+    // Learns how the open database quotes names.
+    void ReadQuoting();
 
     SQLHENV m_hEnv = SQL_NULL_HENV;
     SQLHDBC m_hDbc = SQL_NULL_HDBC;
     BOOL m_bOpen = FALSE;
     bool m_bComInitialised = false;
+    // How the open database quotes names: brackets, or this character.
+    bool m_bBrackets = true;
+    char m_chQuote = '"';
     CString m_strLastError;
     CString m_strErrorDescription;
     DWORD m_dwLastError = 0;

@@ -47,6 +47,7 @@ private:
     void Fail(const char* what);
 
     std::vector<CString> m_names;
+    std::vector<SQLSMALLINT> m_types;   // each column's SQL type
     std::vector<std::vector<VARIANT>> m_rows;
     size_t m_nCurrent = 0;
     BOOL m_bOpen = FALSE;

@@ -13,6 +13,12 @@ CString ULongToText(unsigned long value);
 // trailing zeros after the point dropped, the point always kept.
 CString DoubleToText(double value, int digits);
 CString FloatToText(float value);
+// The same layout with the fewest digits that read back as the same value
+// (0.1 gives "0.1", not its binary expansion).
+CString ShortestDoubleText(double value);
+CString ShortestFloatText(float value);
+// The exact digits of the scaled 96-bit integer: "19.99", "0.07", "-1.50".
+CString DecimalToText(const DECIMAL& value);
 
 // The text of a value by its type code; FALSE (text unchanged) for a type
 // without a rule. An empty dateFormat writes dates as "%Y-%m-%d %H:%M:%S".

@@ -2,10 +2,12 @@
 // error text.
 #include "CADODataBase.h"
 #include "CADORecordset.h"
+#include "SecretText.h"
 
 #include <objbase.h>
 #include <sqlext.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,25 +45,92 @@ BOOL CADODataBase::Open(const char* connectionString, const char* user, const ch
         FormatComErrorText(error);
         return FALSE;
     }
-    CString odbc = TranslateConnectionString(connectionString);
+    // Every copy of the string may hold the password: each is wiped on the way out.
+    CString file;
+    CString odbc = TranslateConnectionString(connectionString, &file);
+    CWipeOnExit wipe;
+    wipe(odbc);
+    // A database file is opened, never made: a driver (SQLite's) would make an empty one.
+    if (!file.IsEmpty() && ::GetFileAttributesW(file.ToWide().c_str()) == INVALID_FILE_ATTRIBUTES) {
+        CDatabaseError error;
+        error.code = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+        error.hasErrorInfo = true;
+        error.source = "CADODataBase";
+        error.description = CString("数据库文件不存在: ") + file;
+        FormatComErrorText(error);
+        return FALSE;
+    }
     // A user and password given apart join the string unless it names its own.
-    if (user && *user && odbc.Find("UID=") < 0) odbc += CString(";UID=") + user;
-    if (password && *password && odbc.Find("PWD=") < 0) odbc += CString(";PWD=") + password;
+    ReserveText(odbc, odbc.GetLength() + 16 + static_cast<int>(std::strlen(user ? user : "")) +
+                          static_cast<int>(std::strlen(password ? password : "")) * 2);
+    if (user && *user && odbc.Find("UID=") < 0) {
+        odbc += ";UID=";
+        odbc += user;
+    }
+    if (password && *password && odbc.Find("PWD=") < 0) {
+        odbc += ";PWD=";
+        odbc += password;
+    }
     std::wstring wide = odbc.ToWide();
     std::vector<SQLWCHAR> in(wide.begin(), wide.end());
+    WipeText(wide);
     in.push_back(0);
-    SQLWCHAR out[1024];
+    std::vector<wchar_t> out(1024, L'\0');
     SQLSMALLINT outLength = 0;
-    SQLRETURN rc = ::SQLDriverConnectW(m_hDbc, nullptr, in.data(), SQL_NTS, out, 1024, &outLength,
-                                       SQL_DRIVER_NOPROMPT);
-    // The string may hold a password: it is cleared before the memory goes.
-    for (SQLWCHAR& ch : in) ch = 0;
-    for (SQLWCHAR& ch : out) ch = 0;
+    SQLRETURN rc = ::SQLDriverConnectW(m_hDbc, nullptr, in.data(), SQL_NTS, reinterpret_cast<SQLWCHAR*>(out.data()),
+                                       1024, &outLength, SQL_DRIVER_NOPROMPT);
+    ::SecureZeroMemory(in.data(), in.size() * sizeof(SQLWCHAR));
+    WipeText(out);
     if (!SQL_SUCCEEDED(rc)) {
         FormatComErrorText(DiagnosticError(SQL_HANDLE_DBC, m_hDbc));
         return FALSE;
     }
     m_bOpen = TRUE;
+    ReadQuoting();
+    return TRUE;
+}
+
+void CADODataBase::ReadQuoting()
+{
+    SQLWCHAR text[64] = {};
+    SQLSMALLINT length = 0;
+    m_chQuote = '"';
+    if (SQL_SUCCEEDED(::SQLGetInfoW(m_hDbc, SQL_IDENTIFIER_QUOTE_CHAR, text, sizeof text, &length)))
+        m_chQuote = text[0] > 0x20 && text[0] < 0x7F ? static_cast<char>(text[0]) : ' ';
+    CString dbms;
+    if (SQL_SUCCEEDED(::SQLGetInfoW(m_hDbc, SQL_DBMS_NAME, text, sizeof text, &length)))
+        dbms = CString::FromWide(reinterpret_cast<wchar_t*>(text));
+    dbms.MakeUpper();
+    // The databases of the bracket form; the others quote by the driver's character.
+    m_bBrackets = false;
+    for (const char* name : {"SQL SERVER", "SYBASE", "ADAPTIVE SERVER", "ACCESS", "ACCDB", "MDB", "EXCEL"})
+        if (dbms.Find(name) >= 0) m_bBrackets = true;
+}
+
+BOOL CADODataBase::QuoteName(const CString& name, CString& quoted) const
+{
+    if (!m_bOpen || name.IsEmpty()) return FALSE;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (static_cast<unsigned char>(name[i]) < 0x20) return FALSE;
+    char open = m_bBrackets ? '[' : m_chQuote;
+    char close = m_bBrackets ? ']' : m_chQuote;
+    if (open == ' ') {
+        quoted = name;   // a driver without quoting takes the name as it is
+        return TRUE;
+    }
+    CString text(open, 1);
+    for (int i = 0; i < name.GetLength(); ++i) {
+        // Both bytes of a double-byte character go as they are.
+        if (CString::IsLeadByte(static_cast<unsigned char>(name[i])) && i + 1 < name.GetLength()) {
+            text += name[i++];
+            text += name[i];
+            continue;
+        }
+        text += name[i];
+        if (name[i] == close) text += close;
+    }
+    text += close;
+    quoted = text;
     return TRUE;
 }
 

@@ -21,6 +21,7 @@ void CADORecordset::Close()
         for (VARIANT& value : row) ::VariantClear(&value);
     m_rows.clear();
     m_names.clear();
+    m_types.clear();
     m_nCurrent = 0;
     m_bOpen = FALSE;
 }
@@ -103,13 +104,70 @@ bool ReadFixed(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, T& val
     return SQL_SUCCEEDED(rc);
 }
 
-// One field of the current row as the VARIANT of its SQL type.
-bool ReadField(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT sqlType, VARIANT& value)
+// A decimal text ("-12.3400") as the exact DECIMAL; false when it is no
+// plain decimal or needs more than 96 bits or a scale above 28.
+bool ParseDecimal(const std::wstring& text, DECIMAL& dec)
+{
+    dec = DECIMAL();
+    size_t i = 0;
+    while (i < text.size() && text[i] == L' ') ++i;
+    bool negative = i < text.size() && text[i] == L'-';
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) ++i;
+    unsigned long long words[3] = {0, 0, 0};   // high, middle, low
+    int digits = 0, scale = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        wchar_t ch = text[i];
+        if (ch == L'.' && !point) { point = true; continue; }
+        if (ch < L'0' || ch > L'9') break;
+        unsigned long long carry = static_cast<unsigned long long>(ch - L'0');
+        for (int w = 2; w >= 0; --w) {
+            unsigned long long current = words[w] * 10 + carry;
+            words[w] = current & 0xFFFFFFFFull;
+            carry = current >> 32;
+        }
+        if (carry) return false;
+        ++digits;
+        if (point) ++scale;
+    }
+    while (i < text.size() && text[i] == L' ') ++i;
+    if (i != text.size() || digits == 0 || scale > 28) return false;
+    dec.Hi32 = static_cast<ULONG>(words[0]);
+    dec.Mid32 = static_cast<ULONG>(words[1]);
+    dec.Lo32 = static_cast<ULONG>(words[2]);
+    dec.scale = static_cast<BYTE>(scale);
+    dec.sign = negative ? 0x80 : 0;
+    return true;
+}
+
+DATE ToDate(int year, int month, int day, int hour, int minute, int second)
+{
+    SYSTEMTIME st = {};
+    // A time alone lies on day 0 of the date scale, 30 December 1899.
+    st.wYear = static_cast<WORD>(year ? year : 1899);
+    st.wMonth = static_cast<WORD>(month ? month : 12);
+    st.wDay = static_cast<WORD>(day ? day : 30);
+    st.wHour = static_cast<WORD>(hour);
+    st.wMinute = static_cast<WORD>(minute);
+    st.wSecond = static_cast<WORD>(second);
+    DATE date = 0;
+    ::SystemTimeToVariantTime(&st, &date);
+    return date;
+}
+
+// One field of the current row as the VARIANT of its SQL type; a money
+// column as currency.
+bool ReadField(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT sqlType, bool currency, VARIANT& value)
 {
     ::VariantInit(&value);
     bool isNull = false;
     bool ok = true;
-    switch (sqlType) {
+    if (currency) {
+        SQLDOUBLE v = 0;
+        ok = ReadFixed(statement, column, SQL_C_DOUBLE, v, isNull);
+        V_VT(&value) = VT_CY;
+        if (ok && !isNull && FAILED(::VarCyFromR8(v, &V_CY(&value)))) ok = false;
+    } else switch (sqlType) {
     case SQL_SMALLINT: {
         SQLSMALLINT v = 0;
         ok = ReadFixed(statement, column, SQL_C_SSHORT, v, isNull);
@@ -154,21 +212,25 @@ bool ReadField(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT sqlType, VAR
         break;
     }
     case SQL_DATE:
+    case SQL_TYPE_DATE: {
+        SQL_DATE_STRUCT v = {};
+        ok = ReadFixed(statement, column, SQL_C_TYPE_DATE, v, isNull);
+        V_VT(&value) = VT_DATE; V_DATE(&value) = ToDate(v.year, v.month, v.day, 0, 0, 0);
+        break;
+    }
     case SQL_TIME:
+    case SQL_TYPE_TIME: {
+        // Read as a time: read as a timestamp, drivers fill in today's date.
+        SQL_TIME_STRUCT v = {};
+        ok = ReadFixed(statement, column, SQL_C_TYPE_TIME, v, isNull);
+        V_VT(&value) = VT_DATE; V_DATE(&value) = ToDate(0, 0, 0, v.hour, v.minute, v.second);
+        break;
+    }
     case SQL_TIMESTAMP:
-    case SQL_TYPE_DATE:
-    case SQL_TYPE_TIME:
     case SQL_TYPE_TIMESTAMP: {
         SQL_TIMESTAMP_STRUCT v = {};
         ok = ReadFixed(statement, column, SQL_C_TYPE_TIMESTAMP, v, isNull);
-        SYSTEMTIME st = {};
-        st.wYear = v.year ? v.year : 1899;
-        st.wMonth = v.month ? v.month : 12;
-        st.wDay = v.day ? v.day : 30;
-        st.wHour = v.hour; st.wMinute = v.minute; st.wSecond = v.second;
-        DATE date = 0;
-        ::SystemTimeToVariantTime(&st, &date);
-        V_VT(&value) = VT_DATE; V_DATE(&value) = date;
+        V_VT(&value) = VT_DATE; V_DATE(&value) = ToDate(v.year, v.month, v.day, v.hour, v.minute, v.second);
         break;
     }
     case SQL_BINARY:
@@ -193,8 +255,9 @@ bool ReadField(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT sqlType, VAR
         ok = ReadText(statement, column, text, isNull);
         if (ok && !isNull) {
             if (sqlType == SQL_DECIMAL || sqlType == SQL_NUMERIC) {
+                // The driver's digits, exactly (a wider value stays the driver's text).
                 DECIMAL dec = {};
-                if (SUCCEEDED(::VarDecFromStr(&text[0], LOCALE_INVARIANT, 0, &dec))) {
+                if (ParseDecimal(text, dec)) {
                     V_DECIMAL(&value) = dec;
                     V_VT(&value) = VT_DECIMAL;
                     break;
@@ -231,14 +294,24 @@ BOOL CADORecordset::OpenStatement(SQLHSTMT statement)
         m_bOpen = TRUE;   // a statement without rows (DDL, INSERT)
         return TRUE;
     }
-    std::vector<SQLSMALLINT> types(columns);
+    std::vector<bool> currency(columns);
+    m_types.assign(columns, SQL_UNKNOWN_TYPE);
     for (SQLSMALLINT c = 0; c < columns; ++c) {
         SQLWCHAR name[256] = {};
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
         ::SQLDescribeColW(statement, c + 1, name, 256, &nameLength, &type, &size, &digits, &nullable);
         m_names.push_back(CString::FromWide(reinterpret_cast<wchar_t*>(name)));
-        types[c] = type;
+        m_types[c] = type;
+        // SQL Server's money and smallmoney, PostgreSQL's money, Access's currency.
+        SQLWCHAR typeName[128] = {};
+        SQLSMALLINT typeNameLength = 0;
+        if (SQL_SUCCEEDED(::SQLColAttributeW(statement, c + 1, SQL_DESC_TYPE_NAME, typeName, sizeof typeName,
+                                             &typeNameLength, nullptr))) {
+            CString kind = CString::FromWide(reinterpret_cast<wchar_t*>(typeName));
+            currency[c] = kind.CompareNoCase("money") == 0 || kind.CompareNoCase("smallmoney") == 0 ||
+                          kind.CompareNoCase("currency") == 0;
+        }
     }
     for (;;) {
         SQLRETURN rc = ::SQLFetch(statement);
@@ -250,7 +323,7 @@ BOOL CADORecordset::OpenStatement(SQLHSTMT statement)
         }
         std::vector<VARIANT> row(columns);
         for (SQLSMALLINT c = 0; c < columns; ++c) {
-            if (!ReadField(statement, c + 1, types[c], row[c])) {
+            if (!ReadField(statement, c + 1, m_types[c], currency[c], row[c])) {
                 // A field that can't be read stays without a value (no rule applies).
                 ::VariantInit(&row[c]);
                 V_VT(&row[c]) = VT_ERROR;
@@ -296,6 +369,12 @@ BOOL CADORecordset::GetFieldText(const char* fieldName, CString& text, CString d
 {
     VARIANT value;
     if (!GetFieldValue(fieldName, value)) return FALSE;
+    // Without a format a DATE column gives its date, a TIME column its time.
+    if (dateFormat.IsEmpty() && V_VT(&value) == VT_DATE) {
+        SQLSMALLINT type = m_types[static_cast<size_t>(FieldIndex(fieldName))];
+        if (type == SQL_TYPE_DATE || type == SQL_DATE) dateFormat = "%Y-%m-%d";
+        if (type == SQL_TYPE_TIME || type == SQL_TIME) dateFormat = "%H:%M:%S";
+    }
     BOOL made = VariantToText(value, text, dateFormat);
     ::VariantClear(&value);
     return made;

@@ -30,50 +30,124 @@ CString ULongToText(unsigned long value)
     return text;
 }
 
+namespace {
+
+// The significant digits of a number and its decimal exponent, as "%.*e"
+// rounds it to precision digits (trailing zeros dropped, one digit kept).
+struct Digits {
+    bool negative = false;
+    char mantissa[48] = {};
+    int count = 0;
+    int exponent = 0;
+    bool finite = true;
+    char printed[96] = {};
+};
+
+Digits RoundedDigits(double value, int precision)
+{
+    Digits d;
+    std::snprintf(d.printed, sizeof d.printed, "%.*e", precision - 1, value);
+    const char* p = d.printed;
+    if (*p == '-') { d.negative = value != 0; ++p; }
+    if (*p < '0' || *p > '9') { d.finite = false; return d; }   // inf or nan: as printed
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9' && d.count < 47) d.mantissa[d.count++] = *p;
+    d.exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    if (value == 0) d.exponent = 0;
+    while (d.count > 1 && d.mantissa[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+// The g-form laid out for n significant digits: exponential when the
+// exponent is below -1 or above n - 1, the point always kept.
+CString GForm(const Digits& d, int n)
+{
+    if (!d.finite) return CString(d.printed);
+    CString text;
+    if (d.negative) text += '-';
+    if (d.exponent < -1 || d.exponent > n - 1) {
+        text += d.mantissa[0];
+        text += '.';
+        if (d.count > 1) text.Append(d.mantissa + 1, d.count - 1);
+        CString tail;
+        tail.Format("e%c%03d", d.exponent < 0 ? '-' : '+', d.exponent < 0 ? -d.exponent : d.exponent);
+        text += tail;
+    } else if (d.exponent == -1) {
+        text += "0.";
+        text.Append(d.mantissa, d.count);
+    } else {
+        int before = d.exponent + 1;
+        for (int i = 0; i < before; ++i) text += i < d.count ? d.mantissa[i] : '0';
+        text += '.';
+        if (d.count > before) text.Append(d.mantissa + before, d.count - before);
+    }
+    return text;
+}
+
+}  // namespace
+
 CString DoubleToText(double value, int digits)
 {
     if (digits < 1) digits = 1;
     if (digits > 40) digits = 40;
-    // "%.*e" gives exactly the rounded significant digits and the exponent.
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    const char* p = buffer;
-    bool negative = false;
-    if (*p == '-') { negative = true; ++p; }
-    if (*p < '0' || *p > '9') return CString(buffer);   // inf or nan: as printed
-    char mantissa[48];
-    int count = 0;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') mantissa[count++] = *p;
-    }
-    int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    if (value == 0) exponent = 0;
-    while (count > 1 && mantissa[count - 1] == '0') --count;   // trailing zeros go
-
-    CString text;
-    if (negative && value != 0) text += '-';
-    if (exponent < -1 || exponent > digits - 1) {
-        text += mantissa[0];
-        text += '.';
-        if (count > 1) text.Append(mantissa + 1, count - 1);
-        CString tail;
-        tail.Format("e%c%03d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
-        text += tail;
-    } else if (exponent == -1) {
-        text += "0.";
-        text.Append(mantissa, count);
-    } else {
-        int before = exponent + 1;
-        for (int i = 0; i < before; ++i) text += i < count ? mantissa[i] : '0';
-        text += '.';
-        if (count > before) text.Append(mantissa + before, count - before);
-    }
-    return text;
+    return GForm(RoundedDigits(value, digits), digits);
 }
 
 CString FloatToText(float value)
 {
     return DoubleToText(static_cast<double>(value), 10);
+}
+
+CString ShortestDoubleText(double value)
+{
+    // The fewest digits that read back as the same double (17 always do).
+    int precision = 1;
+    for (; precision < 17; ++precision) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return GForm(RoundedDigits(value, precision), 20);
+}
+
+CString ShortestFloatText(float value)
+{
+    int precision = 1;
+    for (; precision < 9; ++precision) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return GForm(RoundedDigits(static_cast<double>(value), precision), 10);
+}
+
+CString DecimalToText(const DECIMAL& dec)
+{
+    // The 96-bit integer in decimal, by long division of its three words.
+    unsigned long long words[3] = {dec.Hi32, dec.Mid32, dec.Lo32};
+    char reversed[40];
+    int count = 0;
+    bool zero = false;
+    while (!zero) {
+        unsigned long long remainder = 0;
+        zero = true;
+        for (unsigned long long& word : words) {
+            unsigned long long current = (remainder << 32) | word;
+            word = current / 10;
+            remainder = current % 10;
+            if (word) zero = false;
+        }
+        reversed[count++] = static_cast<char>('0' + remainder);
+    }
+    int scale = dec.scale;
+    while (count <= scale) reversed[count++] = '0';   // at least one digit before the point
+    CString text;
+    if (dec.sign & 0x80) text += '-';
+    for (int i = count - 1; i >= 0; --i) {
+        text += reversed[i];
+        if (i == scale && scale > 0) text += '.';
+    }
+    return text;
 }
 
 static CString CurrencyText(const CY& currency)
@@ -106,14 +180,6 @@ static CString DateText(DATE date, const CString& dateFormat)
     return CString(buffer, static_cast<int>(length));
 }
 
-static double DecimalValue(const DECIMAL& dec)
-{
-    double value = static_cast<double>(dec.Hi32) * 18446744073709551616.0 +
-                   static_cast<double>(dec.Mid32) * 4294967296.0 + static_cast<double>(dec.Lo32);
-    for (int i = 0; i < dec.scale; ++i) value /= 10.0;
-    return dec.sign == 0x80 ? -value : value;
-}
-
 BOOL VariantToText(const VARIANT& value, CString& text, const CString& dateFormat)
 {
     CString made;
@@ -122,15 +188,16 @@ BOOL VariantToText(const VARIANT& value, CString& text, const CString& dateForma
     case VT_NULL: break;
     case VT_I2: made = IntToText(V_I2(&value)); break;
     case VT_I4: made = LongToText(V_I4(&value)); break;
-    case VT_R4: made = FloatToText(V_R4(&value)); break;
-    case VT_R8: made = DoubleToText(V_R8(&value), 20); break;
+    // The digits that were stored, not the binary value's expansion.
+    case VT_R4: made = ShortestFloatText(V_R4(&value)); break;
+    case VT_R8: made = ShortestDoubleText(V_R8(&value)); break;
     case VT_CY: made = CurrencyText(V_CY(&value)); break;
     case VT_DATE: made = DateText(V_DATE(&value), dateFormat); break;
     case VT_BSTR:
         if (V_BSTR(&value)) made = CString::FromWide(V_BSTR(&value), static_cast<int>(::SysStringLen(V_BSTR(&value))));
         break;
     case VT_BOOL: made = V_BOOL(&value) == -1 ? "T" : "F"; break;
-    case VT_DECIMAL: made = DoubleToText(DecimalValue(V_DECIMAL(&value)), 20); break;
+    case VT_DECIMAL: made = DecimalToText(V_DECIMAL(&value)); break;
     case VT_UI1: made = IntToText(V_UI1(&value)); break;
     case VT_UI4: made = ULongToText(V_UI4(&value)); break;
     case VT_INT: made = IntToText(V_INT(&value)); break;

@@ -82,14 +82,14 @@ TEST(FieldTextTest, EveryValueTypeByItsRule)
         {"null", Make(VT_NULL), TRUE, ""},
         {"short", i2, TRUE, "-7"},
         {"long", i4, TRUE, "123456"},
-        {"float", r4, TRUE, "0.1000000015"},
+        {"float", r4, TRUE, "0.1"},
         {"double", r8, TRUE, "3."},
         {"date", date, TRUE, "2007-03-24 13:05:09"},
         {"bool -1", boolTrue, TRUE, "T"},
         {"bool 1", boolOne, TRUE, "F"},
-        {"decimal 2^40", big, TRUE, "1099511627776."},
-        {"decimal -1.5", negative, TRUE, "-1.5"},
-        {"decimal high word", high, TRUE, "18446744073709551616."},
+        {"decimal 2^40", big, TRUE, "1099511627776"},
+        {"decimal -1.50", negative, TRUE, "-1.50"},
+        {"decimal high word", high, TRUE, "18446744073709551616"},
         {"byte 200", ui1, TRUE, "200"},
         {"ulong", ui4, TRUE, "4000000000"},
         {"int", machine, TRUE, "-9"},
@@ -127,4 +127,52 @@ TEST(FieldTextTest, StringsDatesWithFormatAndCurrency)
     EXPECT_TRUE(VariantToText(cy, text, CString()));
     EXPECT_GE(text.Find("234"), 0) << text.GetString();
     EXPECT_GE(text.Find("56"), 0) << text.GetString();
+}
+
+// A label prints the digits that were stored: the fewest digits that read
+// back as the same double or single, laid out as the g-form lays them out.
+TEST(FieldTextTest, RealsPrintTheirShortestDigits)
+{
+    struct Case { double value; const char* text; };
+    const Case doubles[] = {
+        {0.1, "0.1"}, {123.456, "123.456"}, {3, "3."}, {-2.5, "-2.5"}, {0.5, "0.5"}, {0, "0."},
+        {1.0 / 3, "0.3333333333333333"}, {0.05, "5.e-002"}, {1e20, "1.e+020"}, {19.99, "19.99"},
+        {1234567.125, "1234567.125"}, {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const Case& c : doubles) {
+        VARIANT v = Make(VT_R8);
+        V_R8(&v) = c.value;
+        CString text;
+        EXPECT_TRUE(VariantToText(v, text, CString()));
+        EXPECT_STREQ(c.text, text) << c.text;
+    }
+    const Case singles[] = {{0.1, "0.1"}, {3, "3."}, {19.99, "19.99"}, {0.05, "5.e-002"}, {16777216, "16777216."}};
+    for (const Case& c : singles) {
+        VARIANT v = Make(VT_R4);
+        V_R4(&v) = static_cast<float>(c.value);
+        CString text;
+        EXPECT_TRUE(VariantToText(v, text, CString()));
+        EXPECT_STREQ(c.text, text) << c.text;
+    }
+}
+
+// A decimal prints the exact digits of its scaled integer.
+TEST(FieldTextTest, DecimalsPrintTheirExactDigits)
+{
+    struct Case { BYTE scale; BYTE sign; ULONG hi; ULONGLONG lo; const char* text; };
+    const Case cases[] = {
+        {2, 0, 0, 1999, "19.99"}, {2, 0, 0, 7, "0.07"}, {3, 0, 0, 5, "0.005"}, {0, 0, 0, 0, "0"},
+        {2, 0, 0, 500, "5.00"}, {4, 0x80, 0, 123400, "-12.3400"},
+        // 2^96 - 1, every bit of all three words.
+        {0, 0, 0xFFFFFFFF, 0xFFFFFFFFFFFFFFFFULL, "79228162514264337593543950335"},
+        {28, 0, 0, 1, "0.0000000000000000000000000001"},
+    };
+    for (const Case& c : cases) {
+        VARIANT v = Make(VT_DECIMAL);
+        V_DECIMAL(&v) = Decimal(c.scale, c.sign, c.hi, c.lo);
+        V_VT(&v) = VT_DECIMAL;
+        CString text;
+        EXPECT_TRUE(VariantToText(v, text, CString()));
+        EXPECT_STREQ(c.text, text) << c.text;
+    }
 }

@@ -553,6 +553,11 @@ TEST_F(DesignViewWindowTest, ZoomFromTheDocumentIsKeptToTheList)
 TEST_F(DesignViewWindowTest, StatusTextGivesTheLabelPositionAtZoom2)
 {
     OpenView(2.0);
+    // The pointer rests away from the view (an earlier test may have left it
+    // over it): only the moves below reach the view.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 5, ::GetSystemMetrics(SM_CYSCREEN) - 5);
+    Pump();
+    host.status.clear();
     Post(WM_MOUSEMOVE, 64, 64, 0);
     Post(WM_MOUSEMOVE, 128, 64, 0);
     Post(WM_MOUSEMOVE, 10, 10, 0);      // on the ruler: nothing

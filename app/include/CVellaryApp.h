@@ -69,6 +69,8 @@ public:
     // reports no resolution or no context can be made). FALSE, nothing
     // written, without a printer.
     BOOL GetPrinterDefaults(DEVMODEA* settings, int* offsetX, int* offsetY) override;
+    // HORZSIZE and VERTSIZE of a context for the application's printer.
+    BOOL GetPrintableSize(int* widthMm, int* heightMm) override;
     // Length and width (0.1 mm) of a paper code; FALSE, nothing written, for
     // the codes without a size.
     BOOL LookupPaperSize(int paperCode, short* length, short* width) override;

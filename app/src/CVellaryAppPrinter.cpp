@@ -60,6 +60,15 @@ BOOL CVellaryApp::GetPrinterDefaults(DEVMODEA* settings, int* offsetX, int* offs
     return TRUE;
 }
 
+BOOL CVellaryApp::GetPrintableSize(int* widthMm, int* heightMm)
+{
+    CDC dc;
+    if (!CreatePrinterDC(dc)) return FALSE;
+    if (widthMm) *widthMm = dc.GetDeviceCaps(HORZSIZE);
+    if (heightMm) *heightMm = dc.GetDeviceCaps(VERTSIZE);
+    return TRUE;
+}
+
 void CVellaryApp::DoPrintSetup()
 {
     OnFilePrintSetup();

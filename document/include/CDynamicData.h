@@ -32,6 +32,10 @@ public:
     BOOL RemoveAt(int position);
     void RemoveAll();
     BOOL CopyKeysFrom(const CDynamicData* other);
+    // Every cell of other (keys and texts) in place of this column's own.
+    void CopyCellsFrom(const CDynamicData* other);
+    // Whether any cell holds a text.
+    BOOL HasTexts() const;
 
     CString m_name;
     int m_itemId;

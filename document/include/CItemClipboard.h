@@ -6,6 +6,7 @@
 
 #include "CTypedPtrList.h"
 #include "CDrawItem.h"
+#include "CDynamicData.h"
 
 class CVellaryDoc;
 
@@ -19,7 +20,9 @@ public:
     static CDrawItem* Clone(const CDrawItem* source);
 
     // Stores a clone of item; FALSE, nothing stored, when it cannot be cloned.
-    BOOL Add(const CDrawItem* item);
+    // With a column (a cut item's data), a copy of its cells goes along and
+    // every paste gives them to the pasted item's column.
+    BOOL Add(const CDrawItem* item, const CDynamicData* column = nullptr);
     // Deletes every stored clone; the next paste lands 500 (0.01 mm) off.
     BOOL Clear();
     // Adds shifted fresh clones of every stored clone to doc, in order.
@@ -28,6 +31,7 @@ public:
 
     int m_pasteOffset;                                  // 0.01 mm
     CTypedPtrList<CPtrList, CDrawItem*> m_items;        // owned, in the order added
+    CTypedPtrList<CPtrList, CDynamicData*> m_columns;   // owned, one per item (NULL: none carried)
 
     static const int kPasteStep = 500;
 

@@ -59,6 +59,10 @@ public:
     BOOL DeleteDataCell(const CString& name, int itemId, int key);
     BOOL DeleteRecord(int key);
     BOOL ClearAllRecords();
+    // Gives the item's column the texts of a column saved from it (a cut):
+    // by record key where the table has other columns (a key the table no
+    // longer holds is left out), every cell when it is the only column.
+    BOOL RestoreDataColumn(int itemId, const CDynamicData* saved);
 
     afx_msg void OnFileSaveAsPacked();
 
@@ -66,6 +70,12 @@ public:
     // they draw (the single document lives for the whole run).
     static CVellaryDoc* GetActive();
     static void SetActive(CVellaryDoc* doc);
+
+    // Bounds of the label's width and height (0.01 mm): 0.01 mm to 10 m,
+    // whether typed, dragged or read from a file.
+    static const int kMinLabelSize = 1;
+    static const int kMaxLabelSize = 1000000;
+    static int BoundLabelSize(int value);
 
     // Creates an empty item of a kind for loading; NULL for an unknown kind.
     static CDrawItem* CreateItemOfKind(int kind);

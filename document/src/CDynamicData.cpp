@@ -70,6 +70,20 @@ BOOL CDynamicData::CopyKeysFrom(const CDynamicData* other)
     return TRUE;
 }
 
+void CDynamicData::CopyCellsFrom(const CDynamicData* other)
+{
+    if (other == this) return;
+    RemoveAll();
+    other->m_cells.ForEach([this](int key, const char* bytes, UINT length) { m_cells.Append(key, bytes, length); });
+}
+
+BOOL CDynamicData::HasTexts() const
+{
+    bool found = false;
+    m_cells.ForEach([&found](int, const char*, UINT length) { found = found || length > 0; });
+    return found;
+}
+
 void CDynamicData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

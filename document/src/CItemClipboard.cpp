@@ -48,29 +48,39 @@ CDrawItem* CItemClipboard::Clone(const CDrawItem* source)
     }
 }
 
-BOOL CItemClipboard::Add(const CDrawItem* item)
+BOOL CItemClipboard::Add(const CDrawItem* item, const CDynamicData* column)
 {
     CDrawItem* clone = Clone(item);
     if (clone == nullptr) return FALSE;
     m_items.AddTail(clone);
+    CDynamicData* cells = nullptr;
+    if (column != nullptr) {
+        cells = new CDynamicData(column->m_name, column->m_itemId);
+        cells->CopyCellsFrom(column);
+    }
+    m_columns.AddTail(cells);
     return TRUE;
 }
 
 BOOL CItemClipboard::Clear()
 {
     while (!m_items.IsEmpty()) delete m_items.RemoveHead();
+    while (!m_columns.IsEmpty()) delete m_columns.RemoveHead();
     m_pasteOffset = kPasteStep;
     return TRUE;
 }
 
 BOOL CItemClipboard::Paste(CVellaryDoc* doc)
 {
+    POSITION cells = m_columns.GetHeadPosition();
     for (POSITION pos = m_items.GetHeadPosition(); pos != nullptr;) {
         CDrawItem* fresh = Clone(m_items.GetNext(pos));
+        const CDynamicData* column = cells != nullptr ? m_columns.GetNext(cells) : nullptr;
         if (fresh == nullptr) continue;
         fresh->m_left += m_pasteOffset;
         fresh->m_top += m_pasteOffset;   // m_top counts downward: below the original
         doc->AddItem(fresh);
+        if (column != nullptr && fresh->m_dataSource == DATA_SOURCE_TABLE) doc->RestoreDataColumn(fresh->m_id, column);
     }
     m_pasteOffset += kPasteStep;
     return TRUE;

@@ -28,6 +28,11 @@ const int kDefaultLabelHeight = 5000;
 CVellaryDoc* g_activeDocument = nullptr;
 } // namespace
 
+int CVellaryDoc::BoundLabelSize(int value)
+{
+    return value < kMinLabelSize ? kMinLabelSize : value > kMaxLabelSize ? kMaxLabelSize : value;
+}
+
 CVellaryDoc* CVellaryDoc::GetActive() { return g_activeDocument; }
 void CVellaryDoc::SetActive(CVellaryDoc* doc) { g_activeDocument = doc; }
 
@@ -286,6 +291,22 @@ BOOL CVellaryDoc::ClearAllRecords()
     return TRUE;
 }
 
+BOOL CVellaryDoc::RestoreDataColumn(int itemId, const CDynamicData* saved)
+{
+    CDynamicData* column = FindDataColumn(CString(), itemId);
+    if (!column || !saved) return FALSE;
+    if (m_columns.size() == 1) {
+        column->CopyCellsFrom(saved);
+        m_recordCount = column->GetCount();
+        return TRUE;
+    }
+    for (int i = 0; i < saved->GetCount(); ++i) {
+        const CDataCell cell = saved->GetCellAt(i);
+        column->SetTextByKey(cell.GetKey(), cell.GetText());
+    }
+    return TRUE;
+}
+
 // ---- file ----------------------------------------------------------------
 
 CDrawItem* CVellaryDoc::CreateItemOfKind(int kind)
@@ -392,11 +413,12 @@ void CVellaryDoc::Serialize(CArchive& ar)
     double zoom = 1.0;
     int width = 0, height = 0, records = 0;
     ar >> records >> zoom >> width >> height >> m_backgroundPath;
-    // Nothing later may scale by a zoom outside the sane range, nor lay out a
-    // label of no size or count negative records.
+    // Nothing later may scale by a zoom outside the sane range, lay out a
+    // label of no size or one beyond the bound the views keep to (its canvas
+    // would overflow their pixel arithmetic), or count negative records.
     m_zoom = SaneZoom(zoom);
-    m_labelWidth = width > 0 ? width : kDefaultLabelWidth;
-    m_labelHeight = height > 0 ? height : kDefaultLabelHeight;
+    m_labelWidth = width > 0 ? BoundLabelSize(width) : kDefaultLabelWidth;
+    m_labelHeight = height > 0 ? BoundLabelSize(height) : kDefaultLabelHeight;
     m_recordCount = records > 0 ? records : 0;
     if (m_packed) m_resources.Serialize(ar);
     UpdateAllViews(nullptr);

@@ -8,6 +8,7 @@
 #include "CCmdUI.h"
 #include "CFileDialog.h"
 #include "CMainFrame.h"
+#include "CRecentFileList.h"
 #include "CShellOpen.h"
 #include "CTextItem.h"
 #include "CVellaryApp.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
+#include <shlwapi.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
@@ -206,8 +208,56 @@ TEST_F(ShellWindowTest, OpensTheLabelFileNamedOnTheCommandLineAndListsItAsRecent
     // The File menu lists it under the recent files.
     HMENU file = ::GetSubMenu(::GetMenu(frame->m_hWnd), 0);
     frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)file, 0);
-    EXPECT_STREQ(MenuText(file, 10), "&1 " + path);
+    CString caption = MenuText(file, 10);
+    EXPECT_EQ(caption.Left(3), CString("&1 "));
+    EXPECT_EQ(caption.Right(12), CString("\\好 标签.vly"));
     EXPECT_EQ(::GetMenuItemID(file, 10), (UINT)ID_FILE_MRU_FILE1);
+}
+
+// Recent files as the File menu shows them: "&" shows as itself, a long path
+// is shortened the way the shell compacts paths (the file name kept), and the
+// status prompt of the item gives the whole path.
+TEST_F(ShellWindowTest, RecentFilesShowAmpersandsAndLongPathsAsThePlatformDoes)
+{
+    CString longFolder = folder.File("a folder with a rather long name for labels");
+    ::CreateDirectoryW(longFolder.ToWide().c_str(), nullptr);
+    CString shortPath = WriteLabel(folder.File("A&B.vly"));
+    CString longPath = WriteLabel(longFolder + "\\audit A&B.vly");
+    ASSERT_TRUE(Start({}));
+    app.AddToRecentFileList(longPath);
+    app.AddToRecentFileList(shortPath);
+    CMainFrame* frame = Frame();
+    HMENU file = ::GetSubMenu(::GetMenu(frame->m_hWnd), 0);
+    frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)file, 0);
+
+    auto compacted = [](const CString& path) {
+        wchar_t out[MAX_PATH] = L"";
+        ::PathCompactPathExW(out, path.ToWide().c_str(), CRecentFileList::kMaxDisplayLength + 1, 0);
+        CString shown = CString::FromWide(out);
+        shown.Replace("&", "&&");
+        return shown;
+    };
+    const CString paths[] = { shortPath, longPath };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CString caption = MenuText(file, 10 + i);
+        CString number;
+        number.Format("&%d ", i + 1);
+        EXPECT_EQ(number + compacted(paths[i]), caption);
+        EXPECT_LE(caption.GetLength(), 3 + 2 * CRecentFileList::kMaxDisplayLength);
+        EXPECT_NE(-1, caption.Find("&&B.vly"));
+        CString prompt;
+        frame->GetMessageString(ID_FILE_MRU_FILE1 + i, prompt);
+        EXPECT_EQ(paths[i], prompt);
+    }
+    EXPECT_LT(compacted(longPath).GetLength(), longPath.GetLength());
+    // Highlighting the item shows its whole path in the status bar.
+    frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_MRU_FILE1 + 1, MF_STRING), (LPARAM)file);
+    CString status;
+    frame->GetMessageBar()->GetWindowText(status);
+    EXPECT_EQ(longPath, status);
+    ::DeleteFileW(longPath.ToWide().c_str());
+    ::RemoveDirectoryW(longFolder.ToWide().c_str());
 }
 
 TEST_F(ShellWindowTest, ADamagedFileIsReportedAndTheProgramEnds)
@@ -660,6 +710,107 @@ TEST_F(ShellWindowTest, CtrlPIsThePrintCommandOfTheActiveView)
     EXPECT_EQ(g_printDialogs, 1);
 }
 
+// Cut and paste with the frame's keys move a table-bound item with its texts:
+// by record key while other columns hold the records, and whole when the
+// pasted column is the table's only one.
+TEST_F(ShellWindowTest, CutAndPasteByTheKeysGiveBoundItemsBackWithTheirTexts)
+{
+    ASSERT_TRUE(Start({}));
+    CVellaryView* view = dynamic_cast<CVellaryView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CVellaryDoc* doc = view->GetDocument();
+    auto bound = [doc](int left, const char* stem) {
+        auto* item = new CTextItem;
+        item->m_dataSource = DATA_SOURCE_TABLE;
+        item->m_left = left;
+        item->m_top = 1000;
+        item->m_width = 2000;
+        item->m_height = 1000;
+        item->m_text = stem;
+        doc->AddItem(item);
+        return item;
+    };
+    CTextItem* a = bound(1000, "A");     // canvas pixels (64, 64)-(128, 96)
+    CTextItem* b = bound(4000, "B");     // (160, 64)-(224, 96)
+    for (int key = 1; key <= 3; ++key)
+        for (CTextItem* item : { a, b }) {
+            CString text;
+            text.Format("%s%d", (const char*)item->m_text, key);
+            doc->AppendDataCell(item->m_name, item->m_id, text, key);
+        }
+    auto pump = []() {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    };
+    auto paint = [&]() {
+        view->Invalidate(FALSE);
+        view->UpdateWindow();
+        pump();
+    };
+    auto drag = [&](POINT from, POINT to) {
+        view->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        if (from.x != to.x || from.y != to.y) view->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        view->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        pump();
+        paint();
+    };
+    auto ctrl = [&](char key) {
+        BYTE keys[256], saved[256];
+        ::GetKeyboardState(saved);
+        std::memcpy(keys, saved, sizeof(keys));
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+        ::SetKeyboardState(keys);
+        MSG down = {view->m_hWnd, WM_KEYDOWN, (WPARAM)key, 0x00000001, 0, {0, 0}};
+        BOOL taken = app.PreTranslateMessage(&down);
+        ::SetKeyboardState(saved);
+        pump();
+        paint();
+        return taken;
+    };
+    // The texts of an item's column, by position.
+    auto texts = [doc](const CDrawItem* item) {
+        std::vector<std::string> column;
+        CString text;
+        for (int i = 0; doc->GetDataCell(item->m_name, item->m_id, i, text); ++i) column.push_back((const char*)text);
+        return column;
+    };
+    auto itemWithText = [doc](const char* stem) -> CDrawItem* {
+        for (POSITION pos = doc->m_items.GetHeadPosition(); pos;) {
+            CTextItem* item = dynamic_cast<CTextItem*>(doc->m_items.GetNext(pos));
+            if (item && item->m_text == stem) return item;
+        }
+        return nullptr;
+    };
+    paint();
+
+    drag({70, 70}, {70, 70});
+    ASSERT_EQ(1, view->m_tracker.GetCount());
+    EXPECT_TRUE(ctrl('X'));
+    EXPECT_EQ(1, doc->m_items.GetCount());
+    EXPECT_EQ(1, doc->GetDataColumnCount());
+    EXPECT_TRUE(ctrl('V'));
+    CDrawItem* pasted = itemWithText("A");
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(std::vector<std::string>({"A1", "A2", "A3"}), texts(pasted));
+
+    // Both cut: the table is empty; both pasted back, the first alone in it.
+    drag({40, 40}, {300, 180});
+    ASSERT_EQ(2, view->m_tracker.GetCount());
+    EXPECT_TRUE(ctrl('X'));
+    EXPECT_EQ(0, doc->m_items.GetCount());
+    EXPECT_EQ(0, doc->GetRecordCount());
+    EXPECT_TRUE(ctrl('V'));
+    ASSERT_NE(itemWithText("A"), nullptr);
+    ASSERT_NE(itemWithText("B"), nullptr);
+    EXPECT_EQ(std::vector<std::string>({"A1", "A2", "A3"}), texts(itemWithText("A")));
+    EXPECT_EQ(std::vector<std::string>({"B1", "B2", "B3"}), texts(itemWithText("B")));
+    EXPECT_EQ(3, doc->GetRecordCount());
+    EXPECT_TRUE(g_boxes.empty());
+}
+
 TEST_F(ShellWindowTest, ClosingTheWindowAsksToSaveAndEndsTheProgram)
 {
     ASSERT_TRUE(Start({}));
@@ -758,6 +909,95 @@ HWND WaitForWindow(HANDLE process, const wchar_t* className, DWORD timeoutMs)
         if (::WaitForSingleObject(process, 100) == WAIT_OBJECT_0) return NULL;
     }
     return NULL;
+}
+
+// The registry's class keys of the label type, read and written as another
+// program would.
+const wchar_t kExtensionKey[] = L"Software\\Classes\\.vly";
+const wchar_t kTypeKey[] = L"Software\\Classes\\Vellary.Document";
+
+void ForgetRegistration()
+{
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, kExtensionKey);
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, kTypeKey);
+}
+
+void WriteValue(const wchar_t* key, const wchar_t* name, const wchar_t* value)
+{
+    HKEY hKey = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &hKey, nullptr));
+    ::RegSetValueExW(hKey, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                     static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(hKey);
+}
+
+// A value of a key; "(none)" when the key or the value is missing.
+std::wstring ReadValue(const wchar_t* key, const wchar_t* name)
+{
+    wchar_t value[256] = L"";
+    DWORD size = sizeof(value) - sizeof(wchar_t);
+    if (::RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return L"(none)";
+    return value;
+}
+
+bool KeyExists(const wchar_t* key)
+{
+    HKEY hKey = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &hKey) != ERROR_SUCCESS) return false;
+    ::RegCloseKey(hKey);
+    return true;
+}
+
+// Another program's association of the label type, with a value of its own.
+void ClaimForAnotherProgram()
+{
+    ForgetRegistration();
+    WriteValue(kExtensionKey, nullptr, L"Other.Label");
+    WriteValue(kExtensionKey, L"Content Type", L"application/x-other");
+}
+
+void ExpectTheOtherProgramsClaim()
+{
+    EXPECT_EQ(L"Other.Label", ReadValue(kExtensionKey, nullptr));
+    EXPECT_EQ(L"application/x-other", ReadValue(kExtensionKey, L"Content Type"));
+    EXPECT_FALSE(KeyExists(kTypeKey));
+    ForgetRegistration();
+}
+
+TEST_F(ShellWindowTest, AStartLeavesAnotherProgramsLabelType)
+{
+    ClaimForAnotherProgram();
+    EXPECT_TRUE(Start({}));
+    ExpectTheOtherProgramsClaim();
+}
+
+TEST_F(ShellWindowTest, UnregisterLeavesAnotherProgramsLabelType)
+{
+    ClaimForAnotherProgram();
+    EXPECT_FALSE(Start({"/unregister"}));
+    ExpectTheOtherProgramsClaim();
+}
+
+TEST_F(ShellWindowTest, UnregisterRemovesOnlyOurValues)
+{
+    // Registered by an earlier start, beside another program's value.
+    ForgetRegistration();
+    WriteValue(kExtensionKey, nullptr, L"Vellary.Document");
+    WriteValue(kExtensionKey, L"Content Type", L"application/x-other");
+    WriteValue(kTypeKey, nullptr, L"Vellary Document");
+    EXPECT_FALSE(Start({"/unregister"}));
+    EXPECT_FALSE(KeyExists(kTypeKey));
+    EXPECT_EQ(L"(none)", ReadValue(kExtensionKey, nullptr));
+    EXPECT_EQ(L"application/x-other", ReadValue(kExtensionKey, L"Content Type"));
+    // Ours alone: the extension's key goes with our value.
+    ForgetRegistration();
+    WriteValue(kExtensionKey, nullptr, L"Vellary.Document");
+    WriteValue(kTypeKey, nullptr, L"Vellary Document");
+    app.UnregisterShellFileTypes();
+    EXPECT_FALSE(KeyExists(kExtensionKey));
+    EXPECT_FALSE(KeyExists(kTypeKey));
+    ForgetRegistration();
 }
 
 TEST(ProgramWindowTest, ADamagedFileEndsTheRealProgramAfterItsMessage)

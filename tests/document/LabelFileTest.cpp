@@ -254,6 +254,26 @@ TEST_F(LabelFileTest, StoredZoomIsBoundedToASaneRange)
     EXPECT_EQ(1.0, SaneZoom(std::nan("")));
 }
 
+// A label size from a file is kept to the bound a typed or dragged one has
+// (0.01 mm to 10 m), so no view's canvas arithmetic overflows; a size of no
+// length or a negative one still gives the default.
+TEST_F(LabelFileTest, StoredLabelSizesAreKeptToTheBoundOfTypedOnes)
+{
+    const struct { int stored, width, height; } cases[] = {
+        {1500000000, 1000000, 1000000}, {1000001, 1000000, 1000000}, {1000000, 1000000, 1000000},
+        {1, 1, 1}, {0, 8500, 5000}, {-7, 8500, 5000}, {6000, 6000, 6000},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Save(doc, "s.vly");
+        memcpy(&bytes[20], &c.stored, 4);   // width
+        memcpy(&bytes[24], &c.stored, 4);   // height
+        CVellaryDoc loaded;
+        Load(loaded, bytes, "s.vly");
+        EXPECT_EQ(c.width, loaded.m_labelWidth) << c.stored;
+        EXPECT_EQ(c.height, loaded.m_labelHeight) << c.stored;
+    }
+}
+
 std::string Int32(int value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
 // Counts are read as the files hold them: a negative item, column or store

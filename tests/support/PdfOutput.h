@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <string>
 
 class PdfOutput {
@@ -76,6 +77,41 @@ public:
         std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
         return Run("pdftotext -layout" + range + " '" + pdf + "' -");
     }
+    // One page rendered by poppler's pdftoppm in grey without smoothing, one
+    // byte a pixel (0 black), row by row; empty when it cannot be rendered.
+    struct GreyPage {
+        int width = 0, height = 0;
+        std::string pixels;
+        int At(int x, int y) const
+        {
+            return x < 0 || y < 0 || x >= width || y >= height ? 255
+                                                               : static_cast<unsigned char>(pixels[y * width + x]);
+        }
+    };
+    static GreyPage Render(const std::string& pdf, int page, int dpi)
+    {
+        std::string root = pdf + ".page" + std::to_string(page);
+        std::string pgm = Run("(pdftoppm -singlefile -gray -aa no -aaVector no -r " + std::to_string(dpi) + " -f " +
+                              std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' '" + root +
+                              "' && cat '" + root + ".pgm'; rm -f '" + root + ".pgm')");
+        // "P5", width, height, the largest value, one blank, then the bytes.
+        GreyPage grey;
+        int fields[3] = {0, 0, 0};
+        size_t at = 2;
+        if (pgm.compare(0, 2, "P5") != 0) return grey;
+        for (int& field : fields) {
+            while (at < pgm.size() && isspace(static_cast<unsigned char>(pgm[at]))) ++at;
+            while (at < pgm.size() && isdigit(static_cast<unsigned char>(pgm[at]))) field = field * 10 + (pgm[at++] - '0');
+        }
+        ++at;
+        if (fields[0] <= 0 || fields[1] <= 0 || pgm.size() < at + static_cast<size_t>(fields[0]) * fields[1])
+            return grey;
+        grey.width = fields[0];
+        grey.height = fields[1];
+        grey.pixels = pgm.substr(at, static_cast<size_t>(fields[0]) * fields[1]);
+        return grey;
+    }
+
     // Removes a job's PDF.
     static void Remove(const std::string& pdf)
     {

@@ -202,4 +202,63 @@ TEST_F(DataRuleDlgWindowTest, TheFilledDialogShowsItsRuleAndPreview)
         std::printf("no screenshot: %s\n", error.c_str());
 }
 
+// The up arrow of a spin at 999, pressed as a person presses it: the Up key
+// in its box, and a click on its upper half.
+TEST_F(DataRuleDlgWindowTest, ASpinGoesPast999WithoutAThousandsSeparator)
+{
+    enum Press { kKey, kClick };
+    for (Press press : { kKey, kClick }) {
+        SCOPED_TRACE(press == kKey ? "Up key" : "click on the arrow");
+        dlg.reset(new CDataRuleDlg);
+        g_messages.clear();
+        Open({ "A" });
+        Do(Type(IDC_RULE_START, L"999"));
+        HWND edit = ::GetDlgItem(dlg->m_hWnd, IDC_RULE_START);
+        HWND spin = ::GetDlgItem(dlg->m_hWnd, IDC_RULE_START_SPIN);
+        if (press == kKey) {
+            ::SetFocus(edit);
+            ::PostMessageW(edit, WM_KEYDOWN, VK_UP, 0x00480001);
+            ::PostMessageW(edit, WM_KEYUP, VK_UP, 0xC0480001);
+        } else {
+            RECT arrows;
+            ::GetClientRect(spin, &arrows);
+            LPARAM upper = MAKELPARAM(arrows.right / 2, arrows.bottom / 4);
+            ::PostMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+            ::PostMessageW(spin, WM_LBUTTONUP, 0, upper);
+        }
+        CPropertyTreeHost::Pump();
+        EXPECT_EQ(CString("1000"), CPropertyTreeHost::TextOf(edit));
+        EXPECT_TRUE(g_messages.empty()) << (g_messages.empty() ? "" : (const char*)g_messages[0]);
+        EXPECT_EQ(1000u, dlg->GetRule(0)->m_start);
+        EXPECT_EQ(CString("当前数据条数: 1001"), CountText());
+        dlg->DestroyWindow();
+    }
+}
+
+TEST_F(DataRuleDlgWindowTest, ARunningCharacterWithoutItsFirstOrLastIsRefused)
+{
+    Open({ "A" });
+    Do(Click(IDC_RULE_CHARACTERS));
+    ASSERT_EQ(CString("当前数据条数: 1"), CountText());
+    Do(Type(IDC_RULE_START_CHAR, L""));
+    Do(Type(IDC_RULE_END_CHAR, L"b"));
+    ASSERT_EQ(2u, g_messages.size());
+    for (const CString& message : g_messages)
+        EXPECT_EQ(CString(CDataRuleDlg::kMissingCharacter), message);
+    EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_startChar);
+    EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_endChar);
+    EXPECT_EQ(CString("当前数据条数: 1"), CountText());
+    // OK is refused the same way and the dialog stays open.
+    ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(3u, g_messages.size());
+    EXPECT_TRUE(::IsWindow(dlg->m_hWnd));
+    EXPECT_EQ(1, dlg->GetRecordCount());
+
+    // With numbers the character boxes do not count.
+    Do(Click(IDC_RULE_NUMBERS));
+    EXPECT_EQ(3u, g_messages.size());
+    Do(Type(IDC_RULE_END, L"4"));
+    EXPECT_EQ(CString("当前数据条数: 5"), CountText());
+}
+
 } // namespace

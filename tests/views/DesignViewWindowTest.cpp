@@ -5,6 +5,7 @@
 // with their enabling, the keys, the page tracker, the design page's commits,
 // the status text, the painted canvas, and screenshots.
 #include "ScratchFolder.h"
+#include "AfxMessageBox.h"
 #include "CCmdUI.h"
 #include "CCommonDialog.h"
 #include "CCreateContext.h"
@@ -791,6 +792,202 @@ TEST_F(DesignViewWindowTest, ItemsOfEveryKindDrawnWithTheToolsShowTheirInk)
     std::string error = screen_capture::SaveWindow("design-view-one-item-page", frame.m_hWnd, 0);
     if (!error.empty())
         std::printf("no screenshot: %s\n", error.c_str());
+}
+
+// The pixels of the left ruler's middle column and of the top ruler's middle
+// row, as the screen shows them.
+struct RulerPixels {
+    std::vector<COLORREF> column, row;
+    bool operator==(const RulerPixels& other) const { return column == other.column && row == other.row; }
+};
+
+// Scroll inputs as the scroll bar and the wheel send them.
+struct ScrollInput {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+TEST_F(DesignViewWindowTest, AScrollLeavesNoRulerMarkerBehind)
+{
+    const ScrollInput inputs[] = {
+        {"wheel one notch down", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA))},
+        {"vertical bar's down arrow", WM_VSCROLL, SB_LINEDOWN},
+        {"horizontal bar's page right", WM_HSCROLL, SB_PAGEDOWN},
+    };
+    auto rulers = [this]() {
+        RulerPixels pixels;
+        CRect client;
+        view->GetClientRect(&client);
+        for (int y = 0; y < client.bottom; ++y) pixels.column.push_back(ScreenPixel(16, y));
+        for (int x = 0; x < client.right; ++x) pixels.row.push_back(ScreenPixel(x, 16));
+        return pixels;
+    };
+    for (const ScrollInput& input : inputs) {
+        SCOPED_TRACE(input.name);
+        if (view != nullptr) view->DestroyWindow();
+        doc.m_labelWidth = 30000;     // a canvas larger than the view both ways
+        doc.m_labelHeight = 20000;
+        OpenView();
+        Post(WM_MOUSEMOVE, 200, 300, 0);
+        Pump();
+        ASSERT_TRUE(g_markerShown);
+        CPoint screen(200, 300);
+        view->ClientToScreen(&screen);
+        view->PostMessage(input.message, input.wParam,
+                          input.message == WM_MOUSEWHEEL ? MAKELPARAM(screen.x, screen.y) : 0);
+        Pump();
+        view->UpdateWindow();
+        ASSERT_NE(CPoint(0, 0), view->GetDeviceScrollPosition());
+        Post(WM_MOUSEMOVE, 250, 350, 0);
+        Pump();
+        const RulerPixels shown = rulers();
+        // What the rulers show with the one pair at the mouse: a clean
+        // repaint, then the same mouse position.
+        Repaint();
+        Post(WM_MOUSEMOVE, 250, 350, 0);
+        Pump();
+        EXPECT_TRUE(shown == rulers());
+    }
+}
+
+// A straight creation drag gives an item the smallest size a user can see
+// and take (10 pixels: 3.125 mm at 100 %), never one of no height or width.
+TEST_F(DesignViewWindowTest, AStraightCreationDragGivesAnItemOfASizeToSeeAndTake)
+{
+    struct Case {
+        UINT tool;
+        CPoint from, to;        // canvas pixels
+    };
+    const Case cases[] = {
+        {ID_TOOL_TEXT, {64, 96}, {164, 96}},
+        {ID_TOOL_SHAPE, {200, 64}, {200, 164}},
+    };
+    OpenView();
+    const CPoint empty(290, 180);   // on the label, away from everything
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Command(c.tool);
+        Drag(c.from, c.to);
+        CDrawItem* item = Items().back();
+        const bool flat = c.from.y == c.to.y;
+        EXPECT_NEAR(312.5, flat ? item->m_height : item->m_width, 1.0);
+        EXPECT_EQ(3125, flat ? item->m_width : item->m_height);     // 100 pixels
+        Click(empty);
+        EXPECT_TRUE(Selection().empty());
+        Click(CPoint(c.from.x + 5, c.from.y + 5));
+        EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
+    }
+}
+
+// An item of no height or width, as a file may hold one, loads as it is and
+// is still clicked, banded and moved along the line it has.
+TEST_F(DesignViewWindowTest, AnItemOfNoHeightOrWidthFromAFileCanBeSelected)
+{
+    struct Case {
+        int width, height;
+        CPoint on;              // canvas pixels on its line
+    };
+    const Case cases[] = {
+        {3125, 0, {100, 64}},   // (64, 64)-(164, 64)
+        {0, 3125, {64, 100}},   // (64, 64)-(64, 164)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        if (view != nullptr) view->DestroyWindow();
+        doc.DeleteAllItems();
+        CDrawItem* item = AddItem(ITEM_KIND_SHAPE, 1000, 1000, c.width, c.height);
+        OpenView();
+        const CPoint empty(290, 180);
+        Click(c.on);
+        EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
+        Click(empty);
+        Drag(CPoint(58, 58), CPoint(170, 170));
+        EXPECT_EQ(std::vector<CDrawItem*>{item}, Selection());
+        Drag(c.on, CPoint(c.on.x + 32, c.on.y + 32));
+        EXPECT_EQ(2000, item->m_left);
+        EXPECT_EQ(2000, item->m_top);
+        EXPECT_EQ(c.width, item->m_width);
+        EXPECT_EQ(c.height, item->m_height);
+    }
+}
+
+TEST_F(DesignViewWindowTest, AMoveKeepsTheSizeAndGoesTheMouseDistance)
+{
+    // 10 mm are 32 pixels at 100 %: a distance of d pixels at zoom z is
+    // d / (3.2 z) mm, to the nearest 0.01 mm.
+    struct Case {
+        double zoom;
+        int dx, dy;
+        int movedX, movedY;     // 0.01 mm
+    };
+    const Case cases[] = {
+        {0.7, 56, 28, 2500, 1250}, {1.0, 32, 16, 1000, 500}, {1.0, 35, 0, 1094, 0}, {2.0, 64, -32, 1000, -500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        if (view != nullptr) view->DestroyWindow();
+        doc.DeleteAllItems();
+        CDrawItem* item = AddItem(ITEM_KIND_TEXT, 1000, 1000, 2010, 1010);
+        OpenView(c.zoom);
+        const CPoint grab = item->m_deviceRect.CenterPoint();
+        Click(grab);
+        ASSERT_EQ(std::vector<CDrawItem*>{item}, Selection());
+        Drag(grab, CPoint(grab.x + c.dx, grab.y + c.dy));
+        EXPECT_EQ(1000 + c.movedX, item->m_left);
+        EXPECT_EQ(1000 + c.movedY, item->m_top);
+        EXPECT_EQ(2010, item->m_width);
+        EXPECT_EQ(1010, item->m_height);
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+std::vector<CString> g_questions;
+int g_answer = IDNO;
+int AnswerQuestion(const CString& text, UINT)
+{
+    g_questions.push_back(text);
+    return g_answer;
+}
+
+TEST_F(DesignViewWindowTest, DeletingAnItemWhoseColumnHoldsTextsAsksFirst)
+{
+    CDrawItem* bound = AddItem(ITEM_KIND_TEXT, 1000, 1000, 2000, 1000);     // (64, 64)-(128, 96)
+    bound->m_dataSource = DATA_SOURCE_TABLE;
+    doc.AddDataColumn(bound->m_name, bound->m_id);
+    doc.AppendDataCell(bound->m_name, bound->m_id, "甲", 1);
+    CDrawItem* empty = AddItem(ITEM_KIND_TEXT, 4000, 1000, 2000, 1000);     // (160, 64)-(224, 96)
+    empty->m_dataSource = DATA_SOURCE_TABLE;
+    doc.AddDataColumn(empty->m_name, empty->m_id);    // a column without texts
+    OpenView();
+    AfxSetMessageBoxHook(AnswerQuestion);
+    g_questions.clear();
+
+    // No: the item and its texts stay.
+    g_answer = IDNO;
+    Click(CPoint(70, 70));
+    view->PostMessage(WM_KEYDOWN, VK_DELETE, 1);
+    Pump();
+    ASSERT_EQ(1u, g_questions.size());
+    EXPECT_STREQ("此操作将删除保存的数据,继续吗?", g_questions[0]);
+    EXPECT_EQ(2u, Items().size());
+    EXPECT_FALSE(doc.IsModified());
+    CString text;
+    EXPECT_TRUE(doc.GetDataCell(CString(), bound->m_id, 0, text));
+    EXPECT_STREQ("甲", text);
+    // Yes: both go.
+    g_answer = IDYES;
+    view->PostMessage(WM_KEYDOWN, VK_DELETE, 1);
+    Pump();
+    EXPECT_EQ(2u, g_questions.size());
+    EXPECT_EQ(std::vector<CDrawItem*>{empty}, Items());
+    // A column without texts loses nothing: no question.
+    Click(CPoint(170, 70));
+    view->PostMessage(WM_KEYDOWN, VK_DELETE, 1);
+    Pump();
+    EXPECT_EQ(2u, g_questions.size());
+    EXPECT_TRUE(Items().empty());
+    AfxSetMessageBoxHook(nullptr);
 }
 
 } // namespace

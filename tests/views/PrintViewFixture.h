@@ -33,6 +33,15 @@ public:
         *offsetY = 0;
         return TRUE;
     }
+    // The printable size in whole millimetres; 0: the printer tells none.
+    int printableWidthMm = 0, printableHeightMm = 0;
+    BOOL GetPrintableSize(int* widthMm, int* heightMm) override
+    {
+        if (printableWidthMm <= 0 || printableHeightMm <= 0) return FALSE;
+        *widthMm = printableWidthMm;
+        *heightMm = printableHeightMm;
+        return TRUE;
+    }
     BOOL LookupPaperSize(int, short*, short*) override { return FALSE; }
     void DoPrintSetup() override { ++setups; }
 };

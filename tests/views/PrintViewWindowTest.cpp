@@ -544,4 +544,75 @@ TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecord
     PdfOutput::Remove(pdf);
 }
 
+// A label 103.5 mm wide on the PDF queue's A4 paper: the window lays page 1
+// out on the area the print uses, so both show the same columns. Columns are
+// read along a line 3 mm below the paper's top, where label k's left edge
+// lies 1 mm + k x 104.5 mm from the paper's left (margins and spacings 1 mm).
+TEST_F(PrintViewWindowTest, TheWindowShowsTheColumnsThePrintPutsOnAPage)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    HDC printerDC = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
+    ASSERT_NE(nullptr, printerDC);
+    printer.printableWidthMm = GetDeviceCaps(printerDC, HORZSIZE);
+    printer.printableHeightMm = GetDeviceCaps(printerDC, VERTSIZE);
+    DeleteDC(printerDC);
+    const int labelWidth = 10350, step = labelWidth + 100;
+    // From the rule: column k fits while 100 + k x step + width + 100 <= printable width.
+    const int expected = (printer.printableWidthMm * 100 - 200 - labelWidth) / step + 1;
+    ASSERT_EQ(1, expected) << "the queue's printable width is " << printer.printableWidthMm << " mm";
+
+    AddBoundText(6);
+    doc.m_labelWidth = labelWidth;
+    doc.m_labelHeight = 5000;
+    ScratchFolder folder;
+    CString name = PdfOutput::UniqueName("printcolumns");
+    CString path = folder.File(name + ".vly");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    doc.SetPathName(path, FALSE);
+    view->OnInitialUpdate();
+
+    // The window: the sheet is 0.9 of the window's height, centred.
+    CRect client;
+    view->GetClientRect(&client);
+    MemoryCanvas canvas(client.Width(), client.Height());
+    view->OnDraw(canvas.dc());
+    const double k = static_cast<int>(client.Height() * 0.9) / 29700.0;
+    const int left = (client.Width() - static_cast<int>(static_cast<int>(client.Height() * 0.9) * 21000.0 / 29700.0)) / 2;
+    const int top = (client.Height() - static_cast<int>(client.Height() * 0.9)) / 2;
+    auto windowInk = [&](int x) {
+        int px = left + static_cast<int>(x * k + 0.5), py = top + static_cast<int>(300 * k);
+        for (int dx = -1; dx <= 1; ++dx)
+            if (GetRValue(canvas.Pixel(px + dx, py)) < 200) return true;
+        return false;
+    };
+    // The print, rendered at 100 dpi.
+    AfxSetPrintDlgHook(AcceptPrintDialog);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_TRUE(g_messages.empty());
+    std::string pdf = PdfOutput::WaitFor(name);
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(2, PdfOutput::Pages(pdf));    // 5 rows a page
+    PdfOutput::GreyPage page = PdfOutput::Render(pdf, 1, 100);
+    ASSERT_GT(page.width, 0);
+    auto printInk = [&](int x) {
+        int px = static_cast<int>(x * 100 / 2540.0 + 0.5), py = static_cast<int>(300 * 100 / 2540.0);
+        for (int dx = -1; dx <= 1; ++dx)
+            if (page.At(px + dx, py) < 128) return true;
+        return false;
+    };
+    int windowColumns = 0, printColumns = 0;
+    for (int column = 0; column < 2; ++column) {
+        windowColumns += windowInk(100 + column * step) ? 1 : 0;
+        printColumns += printInk(100 + column * step) ? 1 : 0;
+    }
+    EXPECT_EQ(expected, printColumns);
+    EXPECT_EQ(printColumns, windowColumns);
+    view->Invalidate();
+    view->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view-103mm-label", frame->m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+    PdfOutput::Remove(pdf);
+}
+
 } // namespace

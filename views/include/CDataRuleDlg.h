@@ -30,6 +30,9 @@ public:
     BOOL GetValue(int record, int item, CString* text) const;
     static CString GenerateValue(const CDataRule& rule, int record) { return rule.GenerateValue(record); }
 
+    // What a running character without its first or last character is refused with.
+    static const char kMissingCharacter[];
+
     int GetItemCount() const { return m_itemNames.GetSize(); }
     CDataRule* GetRule(int item) const;
 
@@ -64,6 +67,9 @@ private:
     void RefreshPreview();
     // UpdateData with the controls' own notifications ignored meanwhile.
     BOOL Exchange(BOOL save);
+    // A running character needs both its characters (the validation message
+    // and Fail, as the range checks do).
+    void RequireCharacter(CDataExchange* pDX, const CString& value);
 
     BOOL m_exchanging;
 };

@@ -42,6 +42,10 @@ public:
     CSheetLayout Layout(const RECT& area) const;
     // The paper less the printer's physical offsets.
     CRect SheetArea() const;
+    // Where the window lays page 1 out: the printer's printable area at its
+    // place on the paper (the area the print pass uses), or the sheet area
+    // while the printable size is not known. So the window shows what prints.
+    CRect LayoutArea() const;
     // The print view's property page.
     void ShowProperties();
     // Draws the document's items into one label (label m_curLabel).
@@ -73,6 +77,8 @@ public:
     int m_marginBottom;
     int m_curPage;
     int m_curLabel;
+    int m_printableWidth;     // 0.01 mm, whole millimetres; 0 while not known
+    int m_printableHeight;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -16,6 +16,15 @@ public:
     // the caller's record (dmDeviceName, dmFormName: code page 936 bytes), and
     // its physical offsets in 0.01 mm. FALSE, nothing written, without a printer.
     virtual BOOL GetPrinterDefaults(DEVMODEA* settings, int* offsetX, int* offsetY) = 0;
+    // The printable size of the application's printer in whole millimetres
+    // (its context's HORZSIZE and VERTSIZE), the area a print run lays the
+    // labels out on. FALSE, nothing written, without a context for it.
+    virtual BOOL GetPrintableSize(int* widthMm, int* heightMm)
+    {
+        (void)widthMm;
+        (void)heightMm;
+        return FALSE;
+    }
     // Length and width (0.1 mm) of a paper code; FALSE, nothing written, when
     // the table has no size for it.
     virtual BOOL LookupPaperSize(int paperCode, short* length, short* width) = 0;

@@ -56,6 +56,13 @@ public:
     // Handles of every selected item; with none flagged the last one becomes
     // primary and is drawn hatched.
     void Draw(CDC* dc);
+    // Where a click takes an item: its device rectangle, widened to
+    // kHitThickness pixels about its middle where it is thinner, so that an
+    // item of no height or width (a file may hold one) can be clicked and moved.
+    static CRect HitRect(const CDrawItem* item);
+    // Whether an item lies wholly inside a normalized band (an item of no
+    // width or height too).
+    static BOOL LiesInside(const CDrawItem* item, const CRect& band);
     // Hit codes (-1 to 8) of the first selected item that answers; it
     // becomes m_pHitItem.
     int HitTest(CPoint pt);
@@ -70,6 +77,10 @@ public:
     // took them. TRUE when they moved.
     BOOL TrackMove(CWnd* window, CPoint pt, CWnd* clipWindow);
     void SaveRects();
+    // Every selected item shifts by the mouse's distance (pixels of the
+    // current zoom) turned into 0.01 mm, keeping its width and height, and
+    // takes its saved rectangle as its device rectangle.
+    void ApplySavedRects(CSize moved);
     void ApplySavedRects();
     void ClearSavedRects();
 
@@ -93,6 +104,9 @@ public:
     // Removes the selected items from the document, each leaving the
     // selection as it goes; FALSE at the first one the document lacks.
     BOOL DeleteSelection(CVellaryDoc* doc);
+    // Whether a selected item's data column holds a text (Delete asks first then).
+    BOOL HoldsTableTexts(const CVellaryDoc* doc) const;
+    static const char kDeleteDataQuestion[];
 
     void Copy();
     void Cut(CVellaryDoc* doc);
@@ -109,6 +123,7 @@ public:
     std::vector<CRect> m_savedRects;
 
     static const int kNudgeStep = 50;       // 0.01 mm per arrow key
+    static const int kHitThickness = 5;     // pixels: the handle size
 
 private:
     // The first selected item that answers a hit test of the class library.

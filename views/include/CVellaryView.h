@@ -15,9 +15,9 @@
 #include "CPictureImage.h"
 #include "CRectTrackerEx.h"
 #include "CSelectionTracker.h"
+#include "CVellaryDoc.h"
 
 class CCmdUI;
-class CVellaryDoc;
 class COptionTreeLinkRow;
 
 // Ruler markers on the screen (one design view).
@@ -63,9 +63,11 @@ public:
     static int (*s_backgroundMenuHook)();
 
     // Bounds of the label's width and height (0.01 mm): 0.01 mm to 10 m.
-    static const int kMinLabelSize = 1;
-    static const int kMaxLabelSize = 1000000;
+    static const int kMinLabelSize = CVellaryDoc::kMinLabelSize;
+    static const int kMaxLabelSize = CVellaryDoc::kMaxLabelSize;
     static int BoundLabelSize(int value);
+    // The smallest width and height a creation drag gives an item (pixels).
+    static const int kMinCreatePixels = 10;
     // The zoom list's range.
     static double BoundZoom(double zoom);
 
@@ -86,6 +88,10 @@ protected:
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     afx_msg void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    // Scrolling moves what is on the screen: the markers go first.
+    afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+    afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     afx_msg void OnPropertyChanged(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnClearSelection(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelectTool(UINT id);
@@ -117,5 +123,8 @@ private:
     void LoadBackground();
     void OnBackgroundLink(COptionTreeLinkRow* row);
     void DrawMarkers(CDC* dc, CPoint at);
+    // XOR pens over the window: removes the pair shown (when one is) and
+    // draws a pair at *at (when given).
+    void MoveMarkers(const CPoint* at);
     void SetModified();
 };

@@ -1,5 +1,6 @@
 // The data rule dialog: rules per table-bound item, record count and preview.
 #include "CDataRuleDlg.h"
+#include "AfxMessageBox.h"
 #include "CDataExchange.h"
 #include "CDataValidation.h"
 #include "DataRuleIds.h"
@@ -80,9 +81,23 @@ void CDataRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_RULE_TEMPLATE, m_working.m_template);
     DDX_Text(pDX, IDC_RULE_START_CHAR, m_working.m_startChar);
     DDV_MaxChars(pDX, m_working.m_startChar, 1);
+    RequireCharacter(pDX, m_working.m_startChar);
     DDX_Text(pDX, IDC_RULE_END_CHAR, m_working.m_endChar);
     DDV_MaxChars(pDX, m_working.m_endChar, 1);
+    RequireCharacter(pDX, m_working.m_endChar);
     DDX_Text(pDX, IDC_RULE_COUNT, m_countText);
+}
+
+const char CDataRuleDlg::kMissingCharacter[] = "请输入一个字符。";
+
+void CDataRuleDlg::RequireCharacter(CDataExchange* pDX, const CString& value)
+{
+    // A running character from or to nothing would count from byte 0: a run
+    // of control characters, not what anyone typed.
+    if (!pDX->m_bSaveAndValidate || !value.IsEmpty() || m_working.m_ruleType != 0 || m_working.m_charMode != 1)
+        return;
+    AfxMessageBox(kMissingCharacter, MB_ICONEXCLAMATION);
+    pDX->Fail();
 }
 
 BOOL CDataRuleDlg::Exchange(BOOL save)

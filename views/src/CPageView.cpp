@@ -35,7 +35,8 @@ END_MESSAGE_MAP()
 CPageView::CPageView()
     : m_paperWidth(0), m_paperHeight(0), m_labelWidth(0), m_labelHeight(0), m_printBorder(1), m_columnCount(0),
       m_labelCount(1), m_offsetY(0), m_offsetX(0), m_hSpacing(100), m_vSpacing(100), m_marginTop(100),
-      m_marginLeft(100), m_marginRight(100), m_marginBottom(100), m_curPage(1), m_curLabel(1)
+      m_marginLeft(100), m_marginRight(100), m_marginBottom(100), m_curPage(1), m_curLabel(1),
+      m_printableWidth(0), m_printableHeight(0)
 {
     std::memset(&m_devMode, 0, sizeof(m_devMode));
 }
@@ -103,6 +104,13 @@ void CPageView::LoadPrinterSettings()
     CPrinterServices* printer = CPrinterServices::Get();
     if (!printer || !printer->GetPrinterDefaults(&m_devMode, &m_offsetX, &m_offsetY))
         return;   // no default printer: paper and offsets keep their values
+    int widthMm = 0, heightMm = 0;
+    if (printer->GetPrintableSize(&widthMm, &heightMm) && widthMm > 0 && heightMm > 0) {
+        m_printableWidth = widthMm * 100;
+        m_printableHeight = heightMm * 100;
+    } else {
+        m_printableWidth = m_printableHeight = 0;
+    }
     if (m_devMode.dmOrientation == DMORIENT_PORTRAIT) {
         m_paperWidth = m_devMode.dmPaperWidth * 10;
         m_paperHeight = m_devMode.dmPaperLength * 10;
@@ -135,6 +143,13 @@ void CPageView::CountLabels(int* rows, int* columns, RECT area, RECT first) cons
 CRect CPageView::SheetArea() const
 {
     return CSheetLayout::SheetArea(m_paperWidth, m_paperHeight, m_offsetX, m_offsetY);
+}
+
+CRect CPageView::LayoutArea() const
+{
+    if (m_printableWidth <= 0 || m_printableHeight <= 0)
+        return SheetArea();
+    return CRect(m_offsetX, -m_offsetY, m_offsetX + m_printableWidth, -m_offsetY - m_printableHeight);
 }
 
 BOOL CPageView::OnPreparePrinting(CPrintInfo* info)

@@ -43,7 +43,7 @@ void CPageView::DrawSheet(CDC* dc)
         CScopedSelect selected(&memory, &bitmap);
         memory.PatBlt(0, 0, pixels.cx, pixels.cy, WHITENESS);
         CScreenMapping::Apply(&memory);
-        CRect sheet = SheetArea();
+        CRect sheet = LayoutArea();
         {
             CScopedSelect pen(&memory, ::GetStockObject(BLACK_PEN));
             CScopedSelect brush(&memory, ::GetStockObject(WHITE_BRUSH));

@@ -1,12 +1,14 @@
 // CSelectionTracker: the selection, its drawing, hit tests and mouse work.
 #include "CSelectionTracker.h"
 #include "CDC.h"
+#include "CScreenMapping.h"
 #include "CItemClipboard.h"
 #include "CVellaryDoc.h"
 #include "CWnd.h"
 
 #include <windowsx.h>
 #include <algorithm>
+#include <cmath>
 
 CSelectionTracker::CSelectionTracker() : m_pHitItem(nullptr), m_pClipboard(new CItemClipboard)
 {
@@ -55,7 +57,29 @@ void CSelectionTracker::MarkPrimaryAt(CPoint pt)
         m_selection[0]->m_primary = TRUE;
         return;
     }
-    for (CDrawItem* item : m_selection) item->m_primary = item->m_deviceRect.PtInRect(pt);
+    for (CDrawItem* item : m_selection) item->m_primary = HitRect(item).PtInRect(pt);
+}
+
+CRect CSelectionTracker::HitRect(const CDrawItem* item)
+{
+    CRect rect = item->m_deviceRect;
+    rect.NormalizeRect();
+    if (rect.Width() < kHitThickness) {
+        rect.left = (rect.left + rect.right) / 2 - kHitThickness / 2;
+        rect.right = rect.left + kHitThickness;
+    }
+    if (rect.Height() < kHitThickness) {
+        rect.top = (rect.top + rect.bottom) / 2 - kHitThickness / 2;
+        rect.bottom = rect.top + kHitThickness;
+    }
+    return rect;
+}
+
+BOOL CSelectionTracker::LiesInside(const CDrawItem* item, const CRect& band)
+{
+    CRect rect = item->m_deviceRect;
+    rect.NormalizeRect();
+    return rect.left >= band.left && rect.right <= band.right && rect.top >= band.top && rect.bottom <= band.bottom;
 }
 
 void CSelectionTracker::Draw(CDC* dc)
@@ -82,6 +106,8 @@ int CSelectionTracker::FirstHit(CPoint pt, int (CRectTracker::*test)(CPoint) con
     for (CDrawItem* item : m_selection) {
         m_rect = item->m_deviceRect;
         int code = (this->*test)(pt);
+        // A thin item has little or no inside of its own: its hit rectangle is.
+        if (code == hitNothing && HitRect(item).PtInRect(pt)) code = hitMiddle;
         if (code != hitNothing) {
             m_pHitItem = item;
             return code;
@@ -141,6 +167,29 @@ void CSelectionTracker::ApplySavedRects()
 {
     for (size_t i = 0; i < m_selection.size() && i < m_savedRects.size(); ++i)
         m_selection[i]->SetRectFromDevice(&m_savedRects[i]);
+    ClearSavedRects();
+}
+
+namespace {
+// Pixels at the current zoom as 0.01 mm, to the nearest unit.
+int PixelsToUnits(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * static_cast<double>(CScreenMapping::kUnits) /
+                                        (CScreenMapping::kPixels * g_zoomFactor)));
+}
+} // namespace
+
+void CSelectionTracker::ApplySavedRects(CSize moved)
+{
+    // Not through the device rectangle: its whole pixels would round the
+    // size and the position of every item that is not a multiple of them.
+    const int dx = PixelsToUnits(moved.cx), dy = PixelsToUnits(moved.cy);
+    for (size_t i = 0; i < m_selection.size() && i < m_savedRects.size(); ++i) {
+        CDrawItem* item = m_selection[i];
+        item->m_left += dx;
+        item->m_top += dy;
+        item->m_deviceRect = m_savedRects[i];
+    }
     ClearSavedRects();
 }
 
@@ -208,7 +257,7 @@ BOOL CSelectionTracker::TrackMove(CWnd* window, CPoint pt, CWnd* clipWindow)
     ::ReleaseDC(drawWindow, hdc);
     if (::GetCapture() == window->m_hWnd) ::ReleaseCapture();
     // Every way out keeps the items where the mouse took them.
-    if (moved) ApplySavedRects();
+    if (moved) ApplySavedRects(last - pt);
     else ClearSavedRects();
     return moved;
 }

@@ -1,6 +1,7 @@
 // CSelectionTracker: the property page, layout operations, keys, the copy
 // buffer and the z-order.
 #include "CSelectionTracker.h"
+#include "AfxMessageBox.h"
 #include "CItemClipboard.h"
 #include "COptionTree.h"
 #include "CPropertyBar.h"
@@ -140,6 +141,18 @@ BOOL CSelectionTracker::DeleteSelection(CVellaryDoc* doc)
     return TRUE;
 }
 
+const char CSelectionTracker::kDeleteDataQuestion[] = "此操作将删除保存的数据,继续吗?";
+
+BOOL CSelectionTracker::HoldsTableTexts(const CVellaryDoc* doc) const
+{
+    if (doc == nullptr) return FALSE;
+    for (const CDrawItem* item : m_selection) {
+        const CDynamicData* column = doc->FindDataColumn(item->m_name, item->m_id);
+        if (column != nullptr && column->HasTexts()) return TRUE;
+    }
+    return FALSE;
+}
+
 void CSelectionTracker::OnKeyDown(UINT key, UINT, UINT, CVellaryDoc* doc, BOOL* redraw)
 {
     BOOL handled = TRUE;
@@ -148,7 +161,12 @@ void CSelectionTracker::OnKeyDown(UINT key, UINT, UINT, CVellaryDoc* doc, BOOL* 
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN: Nudge(key); break;
-    case VK_DELETE: DeleteSelection(doc); break;
+    case VK_DELETE:
+        // Texts of the data table go with their items: asked first.
+        if (!HoldsTableTexts(doc) ||
+            AfxMessageBox(kDeleteDataQuestion, MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+            DeleteSelection(doc);
+        break;
     default: handled = FALSE; break;
     }
     if (redraw != nullptr) *redraw = handled;
@@ -164,7 +182,9 @@ void CSelectionTracker::Cut(CVellaryDoc* doc)
 {
     m_pClipboard->Clear();
     for (CDrawItem* item : m_selection) {
-        m_pClipboard->Add(item);
+        // The item's texts go along, so a paste gives it back with its data.
+        const CDynamicData* column = doc != nullptr ? doc->FindDataColumn(item->m_name, item->m_id) : nullptr;
+        m_pClipboard->Add(item, column);
         if (doc != nullptr) doc->RemoveItem(item->m_id);
     }
     m_pHitItem = nullptr;

@@ -32,10 +32,7 @@ CVellaryDoc* CVellaryView::GetDocument() const { return static_cast<CVellaryDoc*
 
 BOOL CVellaryView::PreCreateWindow(CREATESTRUCT& cs) { return CScrollView::PreCreateWindow(cs); }
 
-int CVellaryView::BoundLabelSize(int value)
-{
-    return value < kMinLabelSize ? kMinLabelSize : value > kMaxLabelSize ? kMaxLabelSize : value;
-}
+int CVellaryView::BoundLabelSize(int value) { return CVellaryDoc::BoundLabelSize(value); }
 
 double CVellaryView::BoundZoom(double zoom)
 {

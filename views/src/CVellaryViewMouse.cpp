@@ -103,16 +103,17 @@ void CVellaryView::SelectAt(UINT flags, CPoint point)
         band.m_rect.NormalizeRect();
         for (POSITION pos = doc->m_items.GetHeadPosition(); pos != nullptr;) {
             CDrawItem* item = doc->m_items.GetNext(pos);
-            CRect common;
-            common.IntersectRect(&item->m_deviceRect, &band.m_rect);
-            if (common == item->m_deviceRect && !item->m_deviceRect.IsRectEmpty() && !m_tracker.IsSelected(item))
+            // An item not yet drawn has no device rectangle at all; a line has
+            // one of no width or height, and lies inside a band that holds it.
+            if (!item->m_deviceRect.IsRectNull() && CSelectionTracker::LiesInside(item, band.m_rect) &&
+                !m_tracker.IsSelected(item))
                 m_tracker.Add(item);
         }
     } else {
         // The head is drawn first: of overlapping items the bottom one is picked.
         for (POSITION pos = doc->m_items.GetHeadPosition(); pos != nullptr;) {
             CDrawItem* item = doc->m_items.GetNext(pos);
-            if (item->m_deviceRect.PtInRect(point)) {
+            if (!item->m_deviceRect.IsRectNull() && CSelectionTracker::HitRect(item).PtInRect(point)) {
                 m_tracker.Add(item);
                 break;
             }
@@ -137,6 +138,10 @@ void CVellaryView::CreateItemWithTool(CPoint point)
     band.m_clientOffset = ScrollOffset();
     if (band.TrackRubberBand(this, point, TRUE)) {
         band.m_rect.NormalizeRect();
+        // A straight drag would make an item of no height or width, which no
+        // frame shows: it gets the smallest size a user can see and take.
+        if (band.m_rect.Width() < kMinCreatePixels) band.m_rect.right = band.m_rect.left + kMinCreatePixels;
+        if (band.m_rect.Height() < kMinCreatePixels) band.m_rect.bottom = band.m_rect.top + kMinCreatePixels;
         item->SetRectFromDevice(&band.m_rect);
         // Appended directly: a new item has no data column and shows its own content.
         GetDocument()->m_items.AddTail(item);
@@ -179,6 +184,13 @@ void CVellaryView::OnMouseMove(UINT, CPoint point)
     text.Format("%.2f,%.2f", (p.x / z - 1000) * 0.01, (std::abs(p.y) / z - 1000) * 0.01);
     if (CViewHost* host = CViewHost::Get()) host->SetStatusText(DESIGN_STATUS_PANE_POS, text);
 
+    MoveMarkers(&p);
+}
+
+void CVellaryView::MoveMarkers(const CPoint* at)
+{
+    if (!g_markerShown && at == nullptr) return;
+    const CSize scroll = ScrollOffset();
     CClientDC dc(this);
     CScreenMapping::Apply(&dc);
     dc.SetViewportOrg(-scroll.cx, -scroll.cy);
@@ -188,20 +200,45 @@ void CVellaryView::OnMouseMove(UINT, CPoint point)
     dc.SetROP2(R2_XORPEN);
     // Drawing the pair again where it stands removes it.
     if (g_markerShown) DrawMarkers(&dc, g_markerPos);
-    DrawMarkers(&dc, p);
-    g_markerPos = p;
-    g_markerShown = TRUE;
+    g_markerShown = FALSE;
+    if (at != nullptr) {
+        DrawMarkers(&dc, *at);
+        g_markerPos = *at;
+        g_markerShown = TRUE;
+    }
     dc.SelectObject(old);
+}
+
+// A scroll moves the pixels already shown and repaints only the strip it
+// uncovers: a marker left on the screen would move along and stay behind.
+void CVellaryView::OnHScroll(UINT code, UINT pos, CScrollBar* bar)
+{
+    MoveMarkers(nullptr);
+    CScrollView::OnHScroll(code, pos, bar);
+}
+
+void CVellaryView::OnVScroll(UINT code, UINT pos, CScrollBar* bar)
+{
+    MoveMarkers(nullptr);
+    CScrollView::OnVScroll(code, pos, bar);
+}
+
+BOOL CVellaryView::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    MoveMarkers(nullptr);
+    return CScrollView::OnMouseWheel(flags, delta, point);
 }
 
 void CVellaryView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     const bool changes = m_tracker.GetCount() > 0;
+    const int items = GetDocument()->m_items.GetCount();
     BOOL redraw = FALSE;
     m_tracker.OnKeyDown(key, repeat, flags, GetDocument(), &redraw);
     if (!redraw) return;
-    // A nudge or a deletion changes the label: closing must not lose it.
-    if (changes) SetModified();
+    // A nudge or a deletion changes the label: closing must not lose it. A
+    // deletion answered No changes nothing.
+    if (changes && (key != VK_DELETE || GetDocument()->m_items.GetCount() != items)) SetModified();
     Invalidate(FALSE);
 }
 

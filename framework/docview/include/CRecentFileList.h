@@ -24,9 +24,15 @@ public:
     virtual void Remove(int index);
     virtual void ReadList();
     virtual void WriteList();
+    // An entry as its menu item shows it: the path shortened to
+    // kMaxDisplayLength characters by the shell's own path compaction (the
+    // file name kept, folders in the middle given as "..."), with every "&"
+    // doubled so that it shows as itself. Empty outside the list.
+    CString GetDisplayName(int index) const;
+    static const int kMaxDisplayLength = 40;
     // Rebuilds the menu items from the update's item on: one item per entry
-    // ("&1 path") with ids m_nStart, m_nStart + 1, ...; without entries the
-    // item keeps its caption and is disabled. Leaves pCmdUI->m_nIndex on the
+    // ("&1 " and its display name) with ids m_nStart, m_nStart + 1, ...;
+    // without entries the item keeps its caption and is disabled. Leaves pCmdUI->m_nIndex on the
     // last item written.
     virtual void UpdateMenu(CCmdUI* pCmdUI);
 

@@ -5,6 +5,7 @@
 #include "CDocument.h"
 #include "CStringResource.h"
 #include "CView.h"
+#include "CRecentFileList.h"
 #include "CWinApp.h"
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -76,6 +77,13 @@ LRESULT CFrameWnd::OnMenuSelectMessage(WPARAM wParam, LPARAM lParam)
 
 void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
+    // A recent file's menu item may show its path shortened: the prompt gives it whole.
+    CWinApp* app = AfxGetApp();
+    CRecentFileList* recent = app != nullptr ? app->GetRecentFileList() : nullptr;
+    if (recent != nullptr && nID >= recent->m_nStart && nID < recent->m_nStart + (UINT)recent->GetCount()) {
+        rMessage = (*recent)[(int)(nID - recent->m_nStart)];
+        return;
+    }
     rMessage = AfxExtractSubString(AfxLoadString(nID), 0);
 }
 

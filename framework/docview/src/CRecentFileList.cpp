@@ -4,6 +4,8 @@
 #include "CFile.h"
 #include "CWinApp.h"
 
+#include <shlwapi.h>
+
 #include <string>
 
 namespace {
@@ -64,6 +66,20 @@ void CRecentFileList::WriteList()
     }
 }
 
+CString CRecentFileList::GetDisplayName(int index) const
+{
+    if (index < 0 || index >= m_paths.GetSize()) return CString();
+    std::wstring path = m_paths.GetAt(index).ToWide();
+    wchar_t compact[MAX_PATH + kMaxDisplayLength + 1] = L"";
+    CString shown = path.size() <= static_cast<size_t>(kMaxDisplayLength) ||
+                            !::PathCompactPathExW(compact, path.c_str(), kMaxDisplayLength + 1, 0)
+                        ? m_paths.GetAt(index)
+                        : CString::FromWide(compact);
+    // '&' (0x26) is never the second byte of a code page 936 character.
+    shown.Replace("&", "&&");
+    return shown;
+}
+
 void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
 {
     HMENU menu = pCmdUI->m_hMenu;
@@ -90,7 +106,7 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
     }
     for (int i = 0; i < m_paths.GetSize(); ++i) {
         CString caption;
-        caption.Format("&%d %s", i + 1, (const char*)m_paths.GetAt(i));
+        caption.Format("&%d %s", i + 1, (const char*)GetDisplayName(i));
         if (i == 0) {
             SetItem(menu, position, m_nStart, caption, true);
         } else {

@@ -15,6 +15,41 @@
 #include <string>
 
 namespace {
+// The default value of a class key of root (empty when there is none).
+CString ClassDefault(HKEY root, const CString& key)
+{
+    std::wstring path = (CString("Software\\Classes\\") + key).ToWide();
+    wchar_t value[512] = L"";
+    DWORD size = sizeof(value) - sizeof(wchar_t);
+    if (::RegGetValueW(root, path.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return CString();
+    return CString::FromWide(value);
+}
+
+// The type an extension opens as: the user's own class key decides where it
+// names one, else the machine's. Empty while no program claims it.
+CString ExtensionOwner(const CString& ext)
+{
+    CString owner = ClassDefault(HKEY_CURRENT_USER, ext);
+    return owner.IsEmpty() ? ClassDefault(HKEY_LOCAL_MACHINE, ext) : owner;
+}
+
+// Removes the extension's default value when it names typeId, and then the
+// key when nothing else (another program's values or keys) is left in it.
+void ReleaseExtension(const CString& ext, const CString& typeId)
+{
+    std::wstring path = (CString("Software\\Classes\\") + ext).ToWide();
+    if (ClassDefault(HKEY_CURRENT_USER, ext) != typeId) return;
+    HKEY hKey = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ | KEY_WRITE, &hKey) != ERROR_SUCCESS) return;
+    ::RegDeleteValueW(hKey, nullptr);
+    DWORD subKeys = 0, values = 0;
+    LONG info = ::RegQueryInfoKeyW(hKey, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr,
+                                   nullptr, nullptr, nullptr);
+    ::RegCloseKey(hKey);
+    if (info == ERROR_SUCCESS && subKeys == 0 && values == 0) ::RegDeleteKeyW(HKEY_CURRENT_USER, path.c_str());
+}
+
 // Writes a default value under HKEY_CURRENT_USER\Software\Classes\key.
 bool SetClassValue(const CString& key, const char* name, const CString& value)
 {
@@ -193,6 +228,11 @@ void CWinApp::RegisterShellFileTypes(BOOL)
         if (!docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId)) continue;
         docTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
         docTemplate->GetDocString(ext, CDocTemplate::filterExt);
+        // Another program's association of the extension is left as it is.
+        if (!ext.IsEmpty()) {
+            CString owner = ExtensionOwner(ext);
+            if (!owner.IsEmpty() && owner != typeId) continue;
+        }
         SetClassValue(typeId, nullptr, typeName);
         SetClassValue(typeId + "\\DefaultIcon", nullptr, program + ",0");
         SetClassValue(typeId + "\\shell\\open\\command", nullptr, quoted + " \"%1\"");
@@ -210,7 +250,8 @@ void CWinApp::UnregisterShellFileTypes()
         CString typeId, ext;
         if (!docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId)) continue;
         docTemplate->GetDocString(ext, CDocTemplate::filterExt);
+        // The type's own key is ours; of the extension only the value that names it.
         ::RegDeleteTreeW(HKEY_CURRENT_USER, (CString("Software\\Classes\\") + typeId).ToWide().c_str());
-        if (!ext.IsEmpty()) ::RegDeleteTreeW(HKEY_CURRENT_USER, (CString("Software\\Classes\\") + ext).ToWide().c_str());
+        if (!ext.IsEmpty()) ReleaseExtension(ext, typeId);
     }
 }

@@ -269,6 +269,12 @@ private:
     // Clipboard and drag (CGridCtrlClipboard.cpp)
     CCellRange PasteOrigin() const;
     void DropCells(const CCellID& target, BOOL copy);
+    // Where the dragged block's top-left cell lands with the mouse over a
+    // cell: the grabbed cell stays under the mouse. Invalid when the block
+    // would reach past the grid's last row or column, or into fixed cells.
+    CCellID DropOrigin(const CCellID& underMouse) const;
+    // Whether the block starting at origin lies wholly on non-fixed cells.
+    BOOL BlockFitsAt(const CCellRange& block, const CCellID& origin) const;
 
     // Counts and storage
     int m_rowCount;
@@ -317,7 +323,8 @@ private:
     int m_sizingCol;
     int m_sizingStartX;
     int m_sizingStartWidth;
-    CCellID m_dropTarget;
+    CCellID m_dropTarget;     // the dragged block's new top-left cell
+    CCellID m_dragGrab;       // the cell the drag took the block by
 
     std::unique_ptr<CGridInPlaceEdit> m_editor;
     // The last closed editor: it may be closing itself from its own message

@@ -175,10 +175,30 @@ void CGridCtrl::OnEditPaste()
         PasteTextToGrid(text);
 }
 
+BOOL CGridCtrl::BlockFitsAt(const CCellRange& block, const CCellID& origin) const
+{
+    if (!block.IsValid() || origin.row < m_fixedRows || origin.col < m_fixedCols)
+        return FALSE;
+    return origin.row + block.GetRowSpan() <= m_rowCount && origin.col + block.GetColSpan() <= GetColumnCount();
+}
+
+CCellID CGridCtrl::DropOrigin(const CCellID& underMouse) const
+{
+    CCellRange block = GetSelectedCellRange();
+    if (!block.IsValid() || !underMouse.IsValid() || !m_dragGrab.IsValid())
+        return CCellID();
+    CCellID origin(underMouse.row - (m_dragGrab.row - block.GetMinRow()),
+                   underMouse.col - (m_dragGrab.col - block.GetMinCol()));
+    return BlockFitsAt(block, origin) ? origin : CCellID();
+}
+
 void CGridCtrl::DropCells(const CCellID& target, BOOL copy)
 {
     CCellRange block = GetSelectedCellRange();
     if (!m_editable || !block.IsValid() || target == CCellID(block.GetMinRow(), block.GetMinCol()))
+        return;
+    // A block that does not fit whole would empty cells it cannot write.
+    if (!BlockFitsAt(block, target))
         return;
     EndEditing();
     int dRow = target.row - block.GetMinRow(), dCol = target.col - block.GetMinCol();

@@ -216,6 +216,7 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     if (m_dragAndDrop && plain && !IsFixed(cell.row, cell.col) && IsCellSelected(cell.row, cell.col)) {
         m_mode = kPendingDrag;
         m_dropTarget = CCellID();
+        m_dragGrab = cell;
         ::SetCapture(m_hWnd);
         return;
     }
@@ -244,7 +245,7 @@ void CGridCtrl::OnMouseMove(UINT, CPoint point)
         break;
     case kDraggingCells: {
         CCellID cell = GetCellFromPt(point);
-        m_dropTarget = cell.IsValid() && !IsFixed(cell.row, cell.col) ? cell : CCellID();
+        m_dropTarget = cell.IsValid() && !IsFixed(cell.row, cell.col) ? DropOrigin(cell) : CCellID();
         Refresh();
         break;
     }

@@ -251,6 +251,48 @@ TEST_F(GridCtrlWindowTest, DraggedCellsMoveAndEveryChangedCellIsNotified)
     EXPECT_EQ(CCellRange(3, 2, 3, 3), grid().GetSelectedCellRange());
 }
 
+// A drag keeps the grabbed cell under the mouse; a block that would reach
+// past the last row or column is not dropped, and every text stays.
+TEST_F(GridCtrlWindowTest, ADropKeepsTheGrabbedCellUnderTheMouseAndNeverLosesAText)
+{
+    grid().EnableDragAndDrop(TRUE);
+    struct Case {
+        const char* name;
+        CCellID first, last;    // the selected block
+        CCellID grab, over;     // the cell taken and the cell dropped on
+        std::vector<std::pair<CCellID, const char*>> after;
+    };
+    const Case cases[] = {
+        { "taken by its right cell", { 1, 1 }, { 1, 2 }, { 1, 2 }, { 3, 3 },
+          { { { 3, 2 }, "1,1" }, { { 3, 3 }, "1,2" }, { { 1, 1 }, "" }, { { 1, 2 }, "" } } },
+        { "past the last row", { 4, 2 }, { 5, 3 }, { 4, 2 }, { 5, 2 },
+          { { { 4, 2 }, "4,2" }, { { 5, 2 }, "5,2" }, { { 4, 3 }, "4,3" }, { { 5, 3 }, "5,3" } } },
+        { "past the last column", { 2, 2 }, { 2, 3 }, { 2, 2 }, { 4, 3 },
+          { { { 2, 2 }, "2,2" }, { { 2, 3 }, "2,3" }, { { 4, 3 }, "4,3" } } },
+        { "into the fixed column", { 3, 1 }, { 3, 2 }, { 3, 2 }, { 4, 1 },
+          { { { 3, 1 }, "3,1" }, { { 3, 2 }, "3,2" }, { { 4, 1 }, "4,1" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int r = 1; r < grid().GetRowCount(); ++r)
+            for (int col = 1; col < grid().GetColumnCount(); ++col) {
+                CString text;
+                text.Format("%d,%d", r, col);
+                grid().SetItemText(r, col, text);
+            }
+        host.Click(c.first.row, c.first.col);
+        host.Click(c.last.row, c.last.col, MK_SHIFT);
+        POINT from = host.CellPoint(c.grab.row, c.grab.col);
+        POINT to = host.CellPoint(c.over.row, c.over.col);
+        host.MouseDown(from);
+        host.MouseMove({ from.x + 10, from.y + 10 });
+        host.MouseMove(to);
+        host.MouseUp(to);
+        for (const auto& cell : c.after)
+            EXPECT_EQ(CString(cell.second), Text(cell.first.row, cell.first.col)) << cell.first.row << "," << cell.first.col;
+    }
+}
+
 TEST_F(GridCtrlWindowTest, ColumnBorderDragsInTheFixedRowResizeTheColumn)
 {
     int before = grid().GetColumnWidth(1);

@@ -35,8 +35,11 @@ inline ::testing::AssertionResult Perform(HWND dialog, const DataRuleAction& a)
         return clicked;
     if (::GetFocus() != control)
         return ::testing::AssertionFailure() << "the click did not give the box " << a.id << " the focus";
-    // Home, then Shift+End: what is typed replaces the whole text.
+    // Home, then Shift+End: what is typed replaces the whole text; an empty
+    // text is the selection deleted.
     user_input::PressKey(VK_HOME);
     user_input::PressKey(VK_END, user_input::kShift);
+    if (*a.text == L'\0')
+        return user_input::PressKey(VK_DELETE);
     return user_input::Type(CString::FromWide(a.text));
 }

@@ -200,6 +200,9 @@ protected:
     }
     void Open()
     {
+        // The pointer rests away from the box (an earlier test may have left
+        // it where the links come): only the test's own moves hover them.
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 5, ::GetSystemMetrics(SM_CYSCREEN) - 5);
         ASSERT_TRUE(dialog.Create(IDD_ABOUTBOX, nullptr));
         ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         PumpMessages();

@@ -12,7 +12,8 @@ jobs="${VELLARY_JOBS:-$(nproc)}"
 
 packages=(cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb fonts-wqy-zenhei googletest
           locales x11-apps imagemagick cups cups-client printer-driver-cups-pdf
-          poppler-utils unixodbc libsqliteodbc odbc-mdbtools tdsodbc odbc-postgresql postgresql)
+          poppler-utils unixodbc libsqliteodbc odbc-mdbtools tdsodbc odbc-postgresql postgresql
+          dpkg-dev zbar-tools)
 
 install_missing() {
     local missing=()
@@ -34,7 +35,27 @@ install_missing() {
     fi
 }
 
+# Zint's barcode encoder (its C backend, BSD licence) is built from Debian's
+# source package: fetched once into build/ with the ordinary source client.
+fetch_zint() {
+    compgen -G "$build/zint-*/backend/library.c" >/dev/null && return 0
+    local sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    local apt=(apt-get -o DPkg::Lock::Timeout=900 -q)
+    if ! apt-cache showsrc zint 2>/dev/null | grep -q '^Package: zint'; then
+        if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+            local suite; suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
+            echo "vellary: adding a deb-src entry for $suite (Zint's source package)"
+            printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+                "$suite" | $sudo tee /etc/apt/sources.list.d/vellary-deb-src.sources >/dev/null
+        fi
+        $sudo "${apt[@]}" update
+    fi
+    mkdir -p "$build"
+    (cd "$build" && "${apt[@]}" source zint)
+}
+
 configure_and_build() {
+    fetch_zint
     cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
           -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$build" -j"$jobs"

@@ -15,6 +15,7 @@
 #include "CTextItem.h"
 #include "CVellaryDoc.h"
 #include "PdfOutput.h"
+#include "PrintRun.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -24,21 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-SIZE_T PrivateBytes()
-{
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                         sizeof(counters));
-    // Wine reports no private usage; the commit charge stands in for it.
-    return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
-}
 
 // A document of labels count records: a bound text and a bound barcode.
 void FillDocument(CVellaryDoc& doc, int count)
@@ -60,39 +46,6 @@ void FillDocument(CVellaryDoc& doc, int count)
         value.Format("%012d", key);
         doc.AppendDataCell(barcode->m_name, barcode->m_id, value, key);
     }
-}
-
-struct RunResult {
-    double seconds;
-    int pages;
-    SIZE_T growth;   // largest growth of private bytes during the run
-};
-
-// The run's pages, as the print loop makes them.
-RunResult PrintRun(CVellaryDoc& doc, CPrintTarget& target, const char* name, int labels)
-{
-    CDC* dc = target.GetDC();
-    SIZE_T before = PrivateBytes(), peak = before;
-    auto start = std::chrono::steady_clock::now();
-    target.StartDoc(name);
-    CSheetLayout layout;
-    layout.m_labelWidth = doc.m_labelWidth;
-    layout.m_labelHeight = doc.m_labelHeight;
-    dc->SetMapMode(MM_HIMETRIC);
-    layout.Arrange(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
-    int pages = layout.PageCount(labels);
-    CSheetPainter painter(&doc, nullptr, TRUE, labels);
-    int curLabel = 0;
-    for (int page = 1; page <= pages; ++page) {
-        target.StartPage();
-        dc->SetMapMode(MM_HIMETRIC);
-        painter.DrawPage(dc, layout, page, &curLabel);
-        target.EndPage();
-        if (page % 20 == 0) peak = std::max(peak, PrivateBytes());
-    }
-    target.EndDoc();
-    peak = std::max(peak, PrivateBytes());
-    return RunResult{Seconds(start), pages, peak - before};
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 
 static_assert(IMPORT_BLOCK_STEP == 4096, "the block grows in 4096-byte steps");
@@ -104,17 +105,33 @@ void PackGridIntoBlock(const Grid& grid, char** ppBlock, int* pnRecords)
     *pnRecords = rows > 0 ? rows - 1 : 0;
 }
 
-// Reads the texts of a block one after the other, from its start.
+// The size of a block that a plug-in made with the shared runtime's new (the
+// heap block's real size, which may be larger than asked for).
+inline size_t ImportBlockSize(const void* block)
+{
+    return block != nullptr ? _msize(const_cast<void*>(block)) : 0;
+}
+
+// Reads the texts of a block one after the other, from its start, never
+// beyond its size bytes: a plug-in that reports more records than it packed
+// runs the reader out, it never reads past the block.
 class CImportBlockReader {
 public:
-    explicit CImportBlockReader(const char* block) : m_next(block) {}
+    CImportBlockReader(const char* block, size_t size) : m_next(block), m_end(block + (block != nullptr ? size : 0)) {}
 
     // The next text (up to its zero byte) and its length; reading goes on
-    // behind that zero byte.
+    // behind that zero byte. nullptr (length 0) when no whole text is left.
     const char* Next(size_t* length)
     {
+        const void* zero = m_next < m_end ? std::memchr(m_next, 0, static_cast<size_t>(m_end - m_next)) : nullptr;
+        if (zero == nullptr) {
+            if (length != nullptr)
+                *length = 0;
+            m_next = m_end;
+            return nullptr;
+        }
         const char* text = m_next;
-        size_t n = std::strlen(text);
+        size_t n = static_cast<size_t>(static_cast<const char*>(zero) - text);
         m_next = text + n + 1;
         if (length != nullptr)
             *length = n;
@@ -123,4 +140,5 @@ public:
 
 private:
     const char* m_next;
+    const char* m_end;
 };

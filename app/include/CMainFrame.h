@@ -56,6 +56,7 @@ public:
     afx_msg void OnToolsPlugins();
     afx_msg void OnToolsSysConfig();
     afx_msg void OnToolsPictureBrowser();
+    afx_msg void OnUpdateToolsPictureBrowser(CCmdUI* pCmdUI);
     afx_msg void OnSwitchView(UINT nID);
     afx_msg LRESULT OnClearSelection(WPARAM wParam, LPARAM lParam);
 

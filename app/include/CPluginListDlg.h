@@ -5,7 +5,7 @@
 #pragma once
 
 #include "CDialog.h"
-#include "CListCtrl.h"
+#include "CCutTipListCtrl.h"
 
 class CVellaryApp;
 
@@ -15,7 +15,7 @@ public:
 
     BOOL OnInitDialog() override;
 
-    CListCtrl m_list;
+    CCutTipListCtrl m_list;   // cut names show whole in a tool tip
     CString m_description;
 
 protected:

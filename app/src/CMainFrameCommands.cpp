@@ -1,5 +1,8 @@
-// CMainFrame: the View menu's bar toggles, the help file and the picture browser.
+// CMainFrame: the View menu's bar toggles, the help file and the picture browser
+// (each says when it is missing: the help command with a message, the browser's
+// command by being off).
 #include "CMainFrame.h"
+#include "AfxMessageBox.h"
 #include "CCmdUI.h"
 #include "CDocument.h"
 #include "CShellOpen.h"
@@ -51,11 +54,29 @@ CString ProgramFolder()
     CVellaryApp* app = dynamic_cast<CVellaryApp*>(AfxGetApp());
     return app ? app->m_programFolder : CString();
 }
+
+
+bool FileExists(const CString& path)
+{
+    DWORD attributes = ::GetFileAttributesW(path.ToWide().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+CString HelpFile() { return ProgramFolder() + "Vellary.chm"; }
+CString PictureBrowser() { return ProgramFolder() + "tamblo.exe"; }
 } // namespace
 
 void CMainFrame::OnHelpContents()
 {
-    CShellOpen::Open(m_hWnd, ProgramFolder() + "Vellary.chm", nullptr, SW_SHOWNORMAL);
+    // A missing help file is told with the place it was looked for.
+    CString help = HelpFile();
+    CString message;
+    if (!FileExists(help))
+        message.Format("没有找到帮助文件“%s”。", help.GetString());
+    else if (CShellOpen::Open(m_hWnd, help, nullptr, SW_SHOWNORMAL) <= 32)
+        message.Format("无法打开帮助文件“%s”。", help.GetString());
+    if (!message.IsEmpty())
+        AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnToolsPictureBrowser()
@@ -63,5 +84,11 @@ void CMainFrame::OnToolsPictureBrowser()
     // The document's path is one argument, quoted (empty for an unsaved document).
     CDocument* doc = GetActiveDocument();
     CString argument = "\"" + (doc ? doc->GetPathName() : CString()) + "\"";
-    CShellOpen::Open(nullptr, ProgramFolder() + "tamblo.exe", argument, SW_SHOWNORMAL);
+    CShellOpen::Open(nullptr, PictureBrowser(), argument, SW_SHOWNORMAL);
+}
+
+void CMainFrame::OnUpdateToolsPictureBrowser(CCmdUI* pCmdUI)
+{
+    // Off when there is no picture browser beside the program to start.
+    pCmdUI->Enable(FileExists(PictureBrowser()));
 }

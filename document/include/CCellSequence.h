@@ -18,10 +18,16 @@
 // empties is freed; when fewer than a quarter of the blocks' places hold
 // cells, the cells are packed into a new heap and the old one is given back
 // whole, so the memory shrinks as records go.
+//
+// The sequence also keeps copies of its longest texts (by bytes), so that a
+// view can fit a column to its widest text by measuring a few texts instead
+// of every cell; an edit or removal of one of them has them found again at
+// the next ask, by one walk over the bytes.
 #pragma once
 
 #include "CString.h"
 
+#include <string>
 #include <vector>
 
 class CCellSequence {
@@ -58,6 +64,7 @@ public:
         block->keys[place] = key;
         block->texts[place].offset = block->used;
         block->texts[place].length = length;
+        if (static_cast<int>(length) > m_longestFloor) NoteLongText(block->bytes + block->used, length);
         block->used += length;
         m_lastKeys.back() = key;
         m_lastKey = key;
@@ -79,6 +86,12 @@ public:
                 visit(block->keys[i], block->bytes + block->texts[i].offset, block->texts[i].length);
         }
     }
+
+    // Up to kLongestTexts of the longest texts, longest first.
+    static const int kLongestTexts = 8;
+    const std::vector<std::string>& LongestTexts() const;
+    // The largest key; false for an empty sequence.
+    bool LargestKey(int* key) const;
 
     static const int kBlockSize = 256;
 
@@ -123,6 +136,13 @@ private:
     void AdoptCopy(const Block* from);
     void Repack();
 
+    void NoteLongText(const char* bytes, UINT length) const;
+    // A text of length bytes goes or changes: the longest may be stale.
+    void ForgetText(UINT length)
+    {
+        if (static_cast<int>(length) >= m_longestFloor) m_longestStale = true;
+    }
+
     // Fenwick tree over the block sizes, 1-based; m_tree[0] is unused.
     // Removals from one block are counted aside and reach the tree only when
     // it is read or another block loses a cell, so records deleted in a run
@@ -141,6 +161,10 @@ private:
     int m_count;
     int m_lastKey;                     // key of the last cell, when there is one
     int m_falls;                       // places where the key falls from one cell to the next
+
+    mutable std::vector<std::string> m_longest;   // longest first
+    mutable int m_longestFloor;        // a text must be longer to enter; -1 while room is left
+    mutable bool m_longestStale;       // found again at the next ask
 
     mutable std::vector<int> m_tree;
     // Two of each, newest first: deleting the middle record again and again

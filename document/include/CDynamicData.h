@@ -36,6 +36,10 @@ public:
     void CopyCellsFrom(const CDynamicData* other);
     // Whether any cell holds a text.
     BOOL HasTexts() const;
+    // The column's longest texts (a few, longest first), kept as cells change,
+    // and its largest key (FALSE when empty): what the widest cells hold.
+    void GetLongestTexts(std::vector<CString>& texts) const;
+    BOOL GetLargestKey(int* key) const { return m_cells.LargestKey(key) ? TRUE : FALSE; }
 
     CString m_name;
     int m_itemId;

@@ -46,9 +46,16 @@ public:
     // file cannot hold) throws CArchiveException and leaves the store as it
     // was.
     void Serialize(CArchive& ar) override;
+    // Stores like Serialize, only the entries whose names are keys of names:
+    // a document's file carries the pictures it uses, not every one the
+    // store has held this session.
+    void StoreOnly(CArchive& ar, const CMapStringToPtr& names) const;
 
     CMapStringToPtr m_entries;   // name -> CResourceEntry*, owned
 
 private:
     void File(CResourceEntry* entry);   // files entry under its name, deleting one it replaces
+    // Writes the count and the entries; names NULL writes every entry.
+    void Store(CArchive& ar, const CMapStringToPtr* names) const;
+   // files entry under its name, deleting one it replaces
 };

@@ -26,6 +26,16 @@ public:
     // g_zoomFactor, truncating. 0 points give 0 (the face's default height).
     static LONG FontHeight(int points, bool screen, int pixelsPerInch, BOOL design);
 
+    // The face and size a text with nothing chosen draws with, on the screen,
+    // in the preview, in metafiles and on the printer alike.
+    static const char kDefaultFace[];
+    static constexpr int kDefaultPoints = 9;
+    // The font description and size this item draws with: m_logFont and
+    // m_points, with the default face for an empty face name and the default
+    // size for 0 points. The stored members keep their values (a file keeps
+    // its bytes); every draw and the font row start from this.
+    LOGFONTA DrawnFont(int* points) const;
+
     void FillProperties(COptionTree* tree, COptionTreeRow*& category) override;
     int OnPropertyChanged(COptionTreeRow* row) override;
 
@@ -40,11 +50,11 @@ public:
     COLORREF m_textColor;    // black for a new item
     COLORREF m_backColor;    // saved and copied, not drawn
     CString m_text;          // the item's own text (code page 936)
-    LOGFONTA m_logFont;      // face name in code page 936; height recomputed at every draw
+    LOGFONTA m_logFont;      // face name in code page 936 (empty: kDefaultFace); height recomputed at every draw
     int m_vAlign;            // 0 top, 1 middle, 2 bottom (other values: top)
     int m_hAlign;            // 0 left, 1 centre, 2 right (other values: left)
     CFont m_font;            // the font of the last draw, kept while the next draw wants the same
-    int m_points;            // font size in points; 0 gives the face's default height
+    int m_points;            // font size in points; 0: kDefaultPoints (DrawnFont)
 
 private:
     LOGFONTA m_fontMade;     // the description m_font was made from

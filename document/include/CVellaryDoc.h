@@ -92,7 +92,9 @@ public:
 private:
     // Packed save: the item's picture and its bound cells move into the store
     // and their names take the "resource://" form.
-    void EmbedPictures(CPictureItem* item, CMapStringToPtr& failed);
+    // Embeds the item's pictures (its own, its column's cells) and notes every
+    // embedded name it uses in used.
+    void EmbedPictures(CPictureItem* item, CMapStringToPtr& failed, CMapStringToPtr& used);
     void AppendColumn(CDynamicData* column);
     void RebuildColumnIndex();
     POSITION FindItemPosition(int itemId) const;

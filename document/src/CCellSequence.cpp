@@ -17,7 +17,7 @@ const ULONGLONG kMaxBlockBytes = 1u << 30;
 } // namespace
 
 CCellSequence::CCellSequence()
-    : m_heap(nullptr), m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_tree(1, 0)
+    : m_heap(nullptr), m_freedSlots(0), m_topBit(0), m_count(0), m_lastKey(0), m_falls(0), m_longestFloor(-1), m_longestStale(false), m_tree(1, 0)
 {
     m_pendingSlot[0] = m_pendingSlot[1] = -1;
     m_pendingDelta[0] = m_pendingDelta[1] = 0;
@@ -301,6 +301,8 @@ bool CCellSequence::SetText(int position, const char* bytes, UINT length)
     int place;
     if (!Locate(position, &block, &place)) return false;
     TextRef& text = block->texts[place];
+    ForgetText(text.length);
+    if (static_cast<int>(length) > m_longestFloor) NoteLongText(bytes, length);
     if (length <= text.length) {
         if (length) std::memmove(block->bytes + text.offset, bytes, length);
         block->garbage += text.length - length;
@@ -354,6 +356,7 @@ void CCellSequence::RemoveAt(int position)
     Block* block;
     int place, slot;
     Locate(position, &block, &place, &slot);
+    ForgetText(block->texts[place].length);
     block->garbage += block->texts[place].length;
     // Close the gap from the nearer end of the block.
     if (place - block->first < block->last - 1 - place) {
@@ -455,7 +458,49 @@ void CCellSequence::Clear()
     m_count = 0;
     m_lastKey = 0;
     m_falls = 0;
+    m_longest.clear();
+    m_longestFloor = -1;
+    m_longestStale = false;
     ForgetCursors();
+}
+
+// ------------------------------------------------------- longest texts
+
+void CCellSequence::NoteLongText(const char* bytes, UINT length) const
+{
+    auto at = m_longest.begin();
+    while (at != m_longest.end() && at->size() >= length) ++at;
+    m_longest.insert(at, std::string(bytes, length));
+    if (static_cast<int>(m_longest.size()) > kLongestTexts) m_longest.pop_back();
+    if (static_cast<int>(m_longest.size()) == kLongestTexts) m_longestFloor = static_cast<int>(m_longest.back().size());
+}
+
+const std::vector<std::string>& CCellSequence::LongestTexts() const
+{
+    if (m_longestStale) {
+        m_longest.clear();
+        m_longestFloor = -1;
+        m_longestStale = false;
+        ForEach([this](int, const char* bytes, UINT length) {
+            if (static_cast<int>(length) > m_longestFloor) NoteLongText(bytes, length);
+        });
+    }
+    return m_longest;
+}
+
+bool CCellSequence::LargestKey(int* key) const
+{
+    if (m_count == 0) return false;
+    if (m_falls == 0) {
+        *key = m_lastKey;   // the keys rise along the sequence
+        return true;
+    }
+    bool first = true;
+    ForEach([&](int k, const char*, UINT) {
+        if (first || k > *key) *key = k;
+        first = false;
+    });
+    return true;
 }
 
 void CCellSequence::AdoptCopy(const Block* from)

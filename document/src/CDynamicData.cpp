@@ -60,6 +60,12 @@ BOOL CDynamicData::RemoveAt(int position)
 
 void CDynamicData::RemoveAll() { m_cells.Clear(); }
 
+void CDynamicData::GetLongestTexts(std::vector<CString>& texts) const
+{
+    texts.clear();
+    for (const std::string& text : m_cells.LongestTexts()) texts.emplace_back(text.data(), static_cast<int>(text.size()));
+}
+
 BOOL CDynamicData::CopyKeysFrom(const CDynamicData* other)
 {
     std::vector<int> keys;

@@ -129,9 +129,24 @@ BOOL CPictureItem::LoadPicture(const CString& name)
 void CPictureItem::DrawLoadFailure(CDC* dc) const
 {
     // On one line at the top of the frame, centred, in the context's own font
-    // and colour.
+    // and colour; a frame too narrow for the line gets it wrapped at its
+    // words (in device units, where lines run downward), so it can be read.
+    const CString text("Load Picture file failed!");
     CRect rect = m_drawRect;
-    dc->DrawText(CString("Load Picture file failed!"), &rect, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    CRect device = rect;
+    dc->LPtoDP(&device);
+    device.NormalizeRect();
+    int saved = dc->SaveDC();
+    dc->SetMapMode(MM_TEXT);
+    dc->SetWindowOrg(0, 0);
+    dc->SetViewportOrg(0, 0);
+    CRect line = device;
+    dc->DrawText(text, &line, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (line.Width() > device.Width())
+        dc->DrawText(text, &device, DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+    dc->RestoreDC(saved);
+    if (line.Width() <= device.Width())
+        dc->DrawText(text, &rect, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void CPictureItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)

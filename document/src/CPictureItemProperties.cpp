@@ -14,7 +14,7 @@ void CPictureItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
         COptionTreeFileRow* file = tree->AppendNewRow<COptionTreeFileRow>(
             category, "图像文件", CString("选择磁盘中的图像文件\n当前文件: ") + m_path);
         if (file != NULL)
-            file->CreateFileRow(m_path, "", "JPEG文件|*.jpg|位图文件|*.bmp|GIF文件|*.gif|",
+            file->CreateFileRow(m_path, "", "JPEG文件|*.jpg;*.jpeg|位图文件|*.bmp|GIF文件|*.gif|PNG文件|*.png|",
                                 OT_FILE_OPEN | OT_FILE_SHOW_NAME, OFN_OVERWRITEPROMPT);
 
         AppendDataSourceRow(tree, category, "设置数据来源:静态数据表示上面输入的数据;\n动态表格表示数据将从表格中读出");

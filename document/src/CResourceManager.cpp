@@ -93,21 +93,36 @@ const BYTE* CResourceManager::GetResource(const CString& name, int* length) cons
     return entry->m_data ? entry->m_data : kNoBytes;
 }
 
+void CResourceManager::StoreOnly(CArchive& ar, const CMapStringToPtr& names) const
+{
+    Store(ar, &names);
+}
+
+void CResourceManager::Store(CArchive& ar, const CMapStringToPtr* names) const
+{
+    std::vector<const CResourceEntry*> chosen;
+    POSITION pos = m_entries.GetStartPosition();
+    while (pos) {
+        CString name;
+        void* value;
+        m_entries.GetNextAssoc(pos, name, value);
+        void* listed = nullptr;
+        if (!names || names->Lookup(name, listed))
+            chosen.push_back(static_cast<const CResourceEntry*>(value));
+    }
+    ar << static_cast<int>(chosen.size());
+    for (const CResourceEntry* entry : chosen) {
+        ar << entry->m_name;
+        ar << entry->m_length;
+        if (entry->m_length > 0)
+            ar.Write(entry->m_data, static_cast<UINT>(entry->m_length));
+    }
+}
+
 void CResourceManager::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << static_cast<int>(m_entries.GetCount());
-        POSITION pos = m_entries.GetStartPosition();
-        while (pos) {
-            CString name;
-            void* value;
-            m_entries.GetNextAssoc(pos, name, value);
-            const CResourceEntry* entry = static_cast<const CResourceEntry*>(value);
-            ar << entry->m_name;
-            ar << entry->m_length;
-            if (entry->m_length > 0)
-                ar.Write(entry->m_data, static_cast<UINT>(entry->m_length));
-        }
+        Store(ar, nullptr);
         return;
     }
 

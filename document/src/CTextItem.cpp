@@ -132,6 +132,22 @@ void CTextItem::Serialize(CArchive& ar)
     }
 }
 
+// SimSun: the face the program's texts are written for; a horizontal face.
+const char CTextItem::kDefaultFace[] = "宋体";
+
+LOGFONTA CTextItem::DrawnFont(int* points) const
+{
+    LOGFONTA font = m_logFont;
+    if (font.lfFaceName[0] == '\0') {
+        SetFaceName(font, kDefaultFace);
+        if (font.lfCharSet == ANSI_CHARSET)
+            font.lfCharSet = GB2312_CHARSET;
+    }
+    if (points)
+        *points = m_points > 0 ? m_points : kDefaultPoints;
+    return font;
+}
+
 LONG CTextItem::FontHeight(int points, bool screen, int pixelsPerInch, BOOL design)
 {
     // On the screen the text is sized by the screen mapping, as its frame and
@@ -147,8 +163,9 @@ void CTextItem::Draw(CDC* dc, CRect origin, double zoom, const char* data)
 
     UINT format = FormatFlags(m_hAlign, m_vAlign);
 
-    LOGFONTA font = m_logFont;
-    font.lfHeight = FontHeight(m_points, CScreenMapping::IsScreen(dc), dc->GetDeviceCaps(LOGPIXELSY), m_designMode);
+    int points = 0;
+    LOGFONTA font = DrawnFont(&points);
+    font.lfHeight = FontHeight(points, CScreenMapping::IsScreen(dc), dc->GetDeviceCaps(LOGPIXELSY), m_designMode);
     // A print run draws the item once a label with the same description and
     // height: the font of the last draw serves again.
     if (!m_font.GetSafeHandle() || std::memcmp(&font, &m_fontMade, sizeof(font)) != 0) {
@@ -193,9 +210,12 @@ void CTextItem::FillProperties(COptionTree* tree, COptionTreeRow*& category)
 
         COptionTreeFontRow* font =
             tree->AppendNewRow<COptionTreeFontRow>(category, "文字属性", "选择文字字体,字号,颜色等属性");
-        if (font != NULL && font->CreateFontRow(m_logFont, 0xFF0000, 1024)) {
+        // The row shows, and its dialog opens on, the font the text is drawn with.
+        int points = 0;
+        LOGFONTA drawn = DrawnFont(&points);
+        if (font != NULL && font->CreateFontRow(drawn, 0xFF0000, 1024)) {
             font->SetTextColor(m_textColor);
-            font->SetPointSize(m_points);   // the size the item draws with
+            font->SetPointSize(points);
         }
 
         COptionTreeComboRow* hAlign =

@@ -347,10 +347,13 @@ bool IsPackedName(const CString& fileName)
 }
 } // namespace
 
-void CVellaryDoc::EmbedPictures(CPictureItem* item, CMapStringToPtr& failed)
+void CVellaryDoc::EmbedPictures(CPictureItem* item, CMapStringToPtr& failed, CMapStringToPtr& used)
 {
-    if (IsEmbeddedName(item->m_path)) return;
-    if (!item->m_path.IsEmpty()) Embed(m_resources, item->m_path, failed);
+    // The cells are embedded only while the item's own name is not yet: an
+    // item saved packed before keeps its cells as they are.
+    const bool embedCells = !IsEmbeddedName(item->m_path);
+    if (!item->m_path.IsEmpty() && embedCells) Embed(m_resources, item->m_path, failed);
+    if (IsEmbeddedName(item->m_path)) used.SetAt(item->m_path, nullptr);
     if (item->m_dataSource != DATA_SOURCE_TABLE) return;
     CDynamicData* column = FindDataColumn(item->m_name, item->m_id);
     if (!column) return;
@@ -359,8 +362,9 @@ void CVellaryDoc::EmbedPictures(CPictureItem* item, CMapStringToPtr& failed)
     const int cells = std::min(GetRecordCount(), column->GetCount());
     for (int i = 0; i < cells; ++i) {
         CString text = column->GetCellAt(i).GetText();
-        if (text.IsEmpty() || IsEmbeddedName(text)) continue;
-        if (Embed(m_resources, text, failed)) column->GetCellAt(i).SetText(text);
+        if (text.IsEmpty()) continue;
+        if (embedCells && !IsEmbeddedName(text) && Embed(m_resources, text, failed)) column->GetCellAt(i).SetText(text);
+        if (IsEmbeddedName(text)) used.SetAt(text, nullptr);
     }
 }
 
@@ -369,12 +373,13 @@ void CVellaryDoc::Serialize(CArchive& ar)
     m_packed = IsPackedName(ar.GetFile()->GetFileName());
     if (ar.IsStoring()) {
         CMapStringToPtr failed;   // pictures that could not be read: asked about once per save
+        CMapStringToPtr used;     // the store's entries this document names
         ar << static_cast<int>(m_items.GetCount());
         for (POSITION pos = m_items.GetHeadPosition(); pos;) {
             CDrawItem* item = m_items.GetNext(pos);
             ar << item->m_kind;
             if (m_packed && item->m_kind == ITEM_KIND_PICTURE)
-                EmbedPictures(static_cast<CPictureItem*>(item), failed);
+                EmbedPictures(static_cast<CPictureItem*>(item), failed, used);
             item->Serialize(ar);
         }
         ar << static_cast<int>(m_columns.size());
@@ -382,8 +387,10 @@ void CVellaryDoc::Serialize(CArchive& ar)
         ar << m_recordCount << m_zoom << m_labelWidth << m_labelHeight;
         if (m_packed && !m_backgroundPath.IsEmpty() && !IsEmbeddedName(m_backgroundPath))
             Embed(m_resources, m_backgroundPath, failed);
+        if (IsEmbeddedName(m_backgroundPath)) used.SetAt(m_backgroundPath, nullptr);
         ar << m_backgroundPath;
-        if (m_packed) m_resources.Serialize(ar);
+        // Only what this document uses: pictures of earlier documents stay out.
+        if (m_packed) m_resources.StoreOnly(ar, used);
         UpdateAllViews(nullptr);
         return;
     }

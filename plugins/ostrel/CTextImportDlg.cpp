@@ -6,11 +6,15 @@
 #include "CFileException.h"
 #include "COptionTreeComboRow.h"
 #include "COptionTreeStaticRow.h"
-#include "CStdioFile.h"
+#include "CFile.h"
+#include "CTextFileRecords.h"
+#include "AfxMessageBox.h"
 #include "ImportResultBlock.h"
 #include "OstrelIds.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -30,6 +34,7 @@ const char kTreeTitle[] = "动态数据控件列表";
 const int kTreeOptions = 25;   // as the property bar's tree
 const COLORREF kStaticRowColour = RGB(192, 192, 192);
 const int kPreviewLines = 18;
+const int kFieldListWidth = 48;   // a field number's drop-down
 
 // A frame control's rectangle in the dialog's client coordinates.
 CRect FrameRect(CWnd* dialog, int id)
@@ -120,10 +125,17 @@ void CTextImportDlg::OnBrowse()
         return;
     m_strFilePath = dialog.GetPathName();
     ShowFilePath();
-    OnSelchangeSeparator();
+    SelectSeparator();
+    if (BuildFieldTree())
+        return;
+    // A file that was read but gave no fields: say that it holds nothing.
+    CString text;
+    int unmappable = 0;
+    if (ReadText(text, &unmappable, FALSE) && !CTextFileRecords(text, m_strSeparator).Next(m_fields))
+        ReportEmptyFile();
 }
 
-void CTextImportDlg::OnSelchangeSeparator()
+void CTextImportDlg::SelectSeparator()
 {
     int selected = m_comboSeparator.GetCurSel();
     if (selected >= 0) {
@@ -133,6 +145,11 @@ void CTextImportDlg::OnSelchangeSeparator()
         if (m_mapSeparator.Lookup(display, separators))
             m_strSeparator = separators;
     }
+}
+
+void CTextImportDlg::OnSelchangeSeparator()
+{
+    SelectSeparator();
     BuildFieldTree();
 }
 
@@ -142,29 +159,49 @@ void CTextImportDlg::OnEditchangeSeparator()
     BuildFieldTree();
 }
 
-BOOL CTextImportDlg::OpenFile(CStdioFile& file)
+BOOL CTextImportDlg::ReadText(CString& text, int* unmappable, BOOL report)
 {
+    *unmappable = 0;
+    CFile file;
     CFileException error;
-    if (file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, &error))
-        return TRUE;
-    error.ReportError();
-    return FALSE;
+    if (!file.Open(m_strFilePath, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        if (report)
+            error.ReportError();
+        return FALSE;
+    }
+    try {
+        std::string bytes;
+        char buffer[65536];
+        for (UINT n; (n = file.Read(buffer, sizeof(buffer))) > 0;)
+            bytes.append(buffer, n);
+        text = CTextFileRecords::Decode(bytes, unmappable);
+    } catch (const CFileException& e) {
+        if (report)
+            e.ReportError();
+        return FALSE;
+    }
+    return TRUE;
 }
 
-void CTextImportDlg::BuildFieldTree()
+void CTextImportDlg::ReportEmptyFile()
 {
-    CStdioFile file;
-    if (!OpenFile(file))
-        return;
-    CString first;
-    try {
-        if (!file.ReadString(first) || first.IsEmpty())
-            return;
-    } catch (const CFileException& e) {
-        e.ReportError();
-        return;
-    }
-    int fields = CountFields(first, m_strSeparator);
+    CString message;
+    message.Format("文件“%s”中没有可读取的数据（文件是空的，或只有空行）。", m_strFilePath.GetString());
+    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+}
+
+BOOL CTextImportDlg::BuildFieldTree()
+{
+    CString text;
+    int unmappable = 0;
+    if (!ReadText(text, &unmappable))
+        return FALSE;
+    // The first line decides the fields; an empty one leaves the tree as it was.
+    if (text.IsEmpty() || text[0] == '\n' || (text[0] == '\r' && text.GetLength() > 1 && text[1] == '\n'))
+        return FALSE;
+    if (!CTextFileRecords(text, m_strSeparator).Next(m_fields))
+        return FALSE;
+    int fields = m_fields.empty() ? 1 : static_cast<int>(m_fields.size());
 
     m_tree.ClearRows();
     m_pTreeRoot = m_tree.AppendNewRow<COptionTreeRow>(nullptr, kTreeTitle, kTreeTitle);
@@ -188,6 +225,9 @@ void CTextImportDlg::BuildFieldTree()
         m_pItemField[k - 1] = 1;
     }
     m_tree.ExpandAll();
+    // Whole item names beside their field lists (which need little room).
+    m_tree.GetRowArea()->FitLabels(kFieldListWidth);
+    return TRUE;
 }
 
 void CTextImportDlg::OnTreeItemChanged(NMHDR* nmhdr, LRESULT* result)
@@ -211,28 +251,32 @@ void CTextImportDlg::OnTreeItemChanged(NMHDR* nmhdr, LRESULT* result)
 void CTextImportDlg::OnReadFile()
 {
     m_grid.SetRowCount(1);
-    CStdioFile file;
-    if (!OpenFile(file)) {
+    CString text;
+    int unmappable = 0;
+    if (!ReadText(text, &unmappable)) {
         m_grid.Invalidate();
         return;
     }
+    CTextFileRecords records(text, m_strSeparator);
     int n = 1;
-    CString line;
-    try {
-        while (file.ReadString(line)) {
-            if (line.IsEmpty())
-                continue;
-            CString header;
-            header.Format("%d", n++);
-            int row = m_grid.InsertRow(header);
-            for (int i = 1; i <= ItemCount(); ++i)
-                m_grid.SetItemText(row, i, GetField(line, m_pItemField[i - 1] - 1, m_strSeparator));
+    while (records.Next(m_fields)) {
+        CString header;
+        header.Format("%d", n++);
+        int row = m_grid.InsertRow(header);
+        for (int i = 1; i <= ItemCount(); ++i) {
+            size_t field = static_cast<size_t>(m_pItemField[i - 1] - 1);
+            m_grid.SetItemText(row, i, field < m_fields.size() ? m_fields[field] : CString());
         }
-    } catch (const CFileException& e) {
-        e.ReportError();   // the rows read so far stay
     }
     m_grid.AutoSize();
     m_grid.Invalidate();
+    if (n == 1) {
+        ReportEmptyFile();
+    } else if (unmappable > 0) {
+        CString message;
+        message.Format("文件中有 %d 个字符无法用简体中文（代码页 936）表示，已换成“?”。", unmappable);
+        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+    }
 }
 
 void CTextImportDlg::OnPreview()
@@ -245,19 +289,22 @@ void CTextImportDlg::OnPreview()
             return;
         }
     }
-    CStdioFile file;
-    if (!OpenFile(file))
+    CString content;
+    int unmappable = 0;
+    if (!ReadText(content, &unmappable))
         return;
+    // The first lines as the file has them: a last line without a line
+    // break is a line, the end right after one is none.
     CString text;
-    CString line;
-    try {
-        for (int i = 0; i < kPreviewLines && file.ReadString(line); ++i) {
-            text += line;
-            text += "\r\n";
-        }
-    } catch (const CFileException& e) {
-        e.ReportError();
-        return;
+    const char* bytes = content.GetString();
+    int length = content.GetLength();
+    for (int i = 0, at = 0; i < kPreviewLines && at < length; ++i) {
+        const char* end = static_cast<const char*>(std::memchr(bytes + at, '\n', length - at));
+        int stop = end != nullptr ? static_cast<int>(end - bytes) : length;
+        int lineEnd = stop > at && bytes[stop - 1] == '\r' ? stop - 1 : stop;
+        text += CString(bytes + at, lineEnd - at);
+        text += "\r\n";
+        at = stop + 1;
     }
     text += "\r\n\r\n\t\t\t......";
     m_pPreviewDlg->m_strContent = text;

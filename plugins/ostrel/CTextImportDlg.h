@@ -4,10 +4,8 @@
 // tree), reads the file into the record grid, and with OK hands the grid's
 // records back as an import result block (ImportResultBlock.h).
 //
-// Separators are a set of characters, each of which ends a field; runs of
-// them count as one, and none at the start or end of a line makes an empty
-// field (the field rules of the C library's strtok). Double-byte characters
-// are kept whole: their second byte never separates.
+// Separators are a set of characters, each of which ends a field; the file's
+// encoding, its records and their fields are CTextFileRecords' rules.
 #pragma once
 
 #include "CComboBox.h"
@@ -16,6 +14,8 @@
 #include "CMapStringToString.h"
 #include "COptionTree.h"
 #include "CStringArray.h"
+
+#include <vector>
 
 class CTextPreviewDlg;
 
@@ -57,11 +57,18 @@ protected:
 
 private:
     int ItemCount() const { return m_pItemNames != nullptr ? m_pItemNames->GetSize() : 0; }
-    // Rebuilds the field tree from the first line of the file.
-    void BuildFieldTree();
-    // Opens the file for reading as text; FALSE after the file-error message.
-    BOOL OpenFile(class CStdioFile& file);
+    // Rebuilds the field tree from the first record of the file; FALSE when
+    // the file could not be read (after its message) or holds no record.
+    BOOL BuildFieldTree();
+    // The file's whole text in code page 936; FALSE after the file-error
+    // message. unmappable: characters the code page could not hold.
+    BOOL ReadText(CString& text, int* unmappable, BOOL report = TRUE);
+    // m_strSeparator := the separators of the combo box's chosen entry.
+    void SelectSeparator();
+    // Says that the file holds nothing to read.
+    void ReportEmptyFile();
     void ShowFilePath();
 
+    std::vector<CString> m_fields;   // the fields of the record read last
     HWND m_hPathEdit;   // the path box (its id is the tree's as well)
 };

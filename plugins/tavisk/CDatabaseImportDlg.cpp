@@ -15,6 +15,7 @@
 #include "ImportResultBlock.h"
 #include "SecretText.h"
 
+#include <algorithm>
 #include <memory>
 
 BEGIN_MESSAGE_MAP(CDatabaseImportDlg, CDialog)
@@ -63,10 +64,31 @@ CDialog* CDatabaseImportDlg::Page(int kind)
     }
 }
 
+void CDatabaseImportDlg::FitTabs()
+{
+    // The strip grows to hold every kind's tab (its texts are wider in the
+    // Chinese face than the template allows), up to the dialog's edge.
+    RECT last = {};
+    if (!::SendMessageW(m_tab.m_hWnd, TCM_GETITEMRECT, KIND_COUNT - 1, reinterpret_cast<LPARAM>(&last)))
+        return;
+    CRect strip, client;
+    m_tab.GetWindowRect(&strip);
+    ScreenToClient(&strip);
+    GetClientRect(&client);
+    RECT inside;
+    m_tab.GetClientRect(&inside);
+    int needed = last.right + 4 - inside.right;   // a little room after the last tab
+    if (needed <= 0)
+        return;
+    int width = std::min<int>(strip.Width() + needed, client.right - 2 * strip.left);
+    m_tab.SetWindowPos(nullptr, 0, 0, width, strip.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 BOOL CDatabaseImportDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (int kind = 0; kind < KIND_COUNT; ++kind) m_tab.InsertItem(kind, kKindTabs[kind]);
+    FitTabs();
 
     CRect frame;
     GetDlgItem(IDC_PAGE_FRAME)->GetWindowRect(&frame);

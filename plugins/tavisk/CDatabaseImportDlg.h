@@ -51,6 +51,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Widens the kind tabs' strip until every tab fits (never past the dialog).
+    void FitTabs();
     CDialog* Page(int kind);
     // The connection string of the kind from its page, after saving the
     // page's fields other than the password; empty for an unknown kind.

@@ -8,8 +8,10 @@
 #include "CShellOpen.h"
 #include "CSysConfigDlg.h"
 #include "CVellaryApp.h"
+#include "CutTextTipWatch.h"
 #include "CcDlgGeneral.h"
 #include "PluginFolder.h"
+#include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
 #include "ShellDialogsIds.h"
 #include "TestPluginRecord.h"
@@ -133,6 +135,30 @@ TEST_F(PluginListDlgWindowTest, ListsEveryFileInTheHostsOrderWithItsKinds)
     std::string error = screen_capture::SaveWindow("plugin-list", dialog.m_hWnd);
     if (!error.empty())
         std::printf("no screenshot: %s\n", error.c_str());
+}
+
+TEST_F(PluginListDlgWindowTest, ANameCutByItsColumnShowsWholeInATip)
+{
+    if (!CPropertyTreeHost::UseScreenDesktop())
+        GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    CMouseRestore mouse;
+    ASSERT_TRUE(folder.AddPlugin(L"TestBarcode.dll", L"Barcode.dll"));
+    Load();
+    ASSERT_TRUE(dialog.Create(IDD_PLUGIN_LIST, nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    PumpMessages();
+    int row = RowOf("Barcode.dll");
+    ASSERT_GE(row, 0);
+    // "基本条码绘制插件" is wider than its 80-pixel column; "是" fits.
+    RECT cell = {};
+    ListView_GetSubItemRect(dialog.m_list.m_hWnd, row, 1, LVIR_BOUNDS, &cell);
+    cut_text_tip::MoveMouseTo(dialog.m_list.m_hWnd, POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    ASSERT_TRUE(cut_text_tip::WaitForTip(dialog.m_list.m_hWnd, true)) << "no tip over the cut name";
+    HWND tip = cut_text_tip::TipOf(dialog.m_list.m_hWnd);
+    EXPECT_EQ(CString("基本条码绘制插件"), cut_text_tip::TipText(tip, dialog.m_list.m_hWnd));
+    ListView_GetSubItemRect(dialog.m_list.m_hWnd, row, 3, LVIR_BOUNDS, &cell);
+    cut_text_tip::MoveMouseTo(dialog.m_list.m_hWnd, POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    EXPECT_TRUE(cut_text_tip::WaitForTip(dialog.m_list.m_hWnd, false)) << "a text that fits has no tip";
 }
 
 TEST_F(PluginListDlgWindowTest, SelectedRowShowsItsDescriptionAndAFailedOneKeepsIt)

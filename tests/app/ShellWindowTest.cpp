@@ -429,18 +429,54 @@ INT_PTR RecordRequest(HWND parent, const CString& file, const CString& parameter
     return 42;
 }
 
-TEST_F(ShellWindowTest, HelpAndPictureBrowserGoThroughTheShell)
+struct CommandState : CCmdUI {
+    BOOL enabled = FALSE;
+    void Enable(BOOL on) override
+    {
+        enabled = on;
+        m_bEnableChanged = TRUE;
+    }
+};
+
+void WriteEmptyFile(const CString& path)
+{
+    HANDLE file = ::CreateFileW(path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file);
+    ::CloseHandle(file);
+}
+
+TEST_F(ShellWindowTest, HelpAndPictureBrowserGoThroughTheShellAndSayWhenTheyAreMissing)
 {
     CString path = WriteLabel(folder.File("浏览 标签.vly"));
     ASSERT_TRUE(Start({}));
     CMainFrame* frame = Frame();
+    // The program's folder is a scratch folder here, first without either file.
+    app.m_programFolder = folder.File("");
     g_requests.clear();
+    g_boxes.clear();
     CShellOpen::Hook previous = CShellOpen::SetHook(&RecordRequest);
+    auto browserEnabled = [&] {
+        CommandState state;
+        state.m_nID = ID_TOOLS_PICTURE_BROWSER;
+        state.DoUpdate(frame, TRUE);
+        return state.enabled;
+    };
+    EXPECT_FALSE(browserEnabled()) << "no picture browser to start: the command is off";
+    frame->SendMessage(WM_COMMAND, ID_HELP_CONTENTS);
+    EXPECT_TRUE(g_requests.empty());
+    ASSERT_EQ(1u, g_boxes.size());
+    EXPECT_NE(std::string::npos, g_boxes[0].find((const char*)(app.m_programFolder + "Vellary.chm")))
+        << "the message says where it looked: " << g_boxes[0];
+
+    WriteEmptyFile(app.m_programFolder + "tamblo.exe");
+    WriteEmptyFile(app.m_programFolder + "Vellary.chm");
+    EXPECT_TRUE(browserEnabled());
     frame->SendMessage(WM_COMMAND, ID_TOOLS_PICTURE_BROWSER);     // an unsaved label
     app.OpenDocumentFile(path);
     frame->SendMessage(WM_COMMAND, ID_TOOLS_PICTURE_BROWSER);
     frame->SendMessage(WM_COMMAND, ID_HELP_CONTENTS);
     CShellOpen::SetHook(previous);
+    EXPECT_EQ(1u, g_boxes.size());
     ASSERT_EQ(g_requests.size(), 3u);
     EXPECT_STREQ(g_requests[0].file, app.m_programFolder + "tamblo.exe");
     EXPECT_STREQ(g_requests[0].parameters, "\"\"");

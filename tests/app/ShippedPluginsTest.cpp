@@ -20,9 +20,15 @@ TEST(ShippedPluginsTest, TheTextFilePluginIsNamedListedAndReachableByTheDataView
     CString name;
     EXPECT_TRUE(app.m_pluginNames.Lookup("Ostrel.dll", name));
     EXPECT_EQ(CString("文件操作基本插件"), name);
-    // A data-source plug-in draws nothing.
-    EXPECT_EQ(0, app.m_barcodeDrawers.GetCount() + app.m_shapeDrawers.GetCount() + app.m_textDrawers.GetCount() +
-                     app.m_picDrawers.GetCount());
+    // A data-source plug-in draws nothing: the drawers are the two drawing
+    // plug-ins that ship beside it.
+    EXPECT_EQ(1, app.m_barcodeDrawers.GetCount());
+    EXPECT_EQ(1, app.m_shapeDrawers.GetCount());
+    EXPECT_EQ(0, app.m_textDrawers.GetCount() + app.m_picDrawers.GetCount());
+    void* drawer = nullptr;
+    EXPECT_TRUE(app.m_barcodeDrawers.Lookup("基本条码绘制插件", drawer));
+    EXPECT_TRUE(app.m_shapeDrawers.Lookup("基本图形绘制引擎", drawer));
+    EXPECT_FALSE(app.m_barcodeDrawers.Lookup("文件操作基本插件", drawer));
     EXPECT_EQ(module, CPluginLibraries::Find("Ostrel.dll"));
     EXPECT_EQ(nullptr, CPluginLibraries::Find("ostrel.dll"));
     EXPECT_EQ(programApp, AfxGetApp()) << "the plug-in's application object stays its own";

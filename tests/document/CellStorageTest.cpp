@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -60,6 +61,31 @@ void ExpectSame(const Model& model, const CDynamicData& column)
         ASSERT_EQ(model[p].first, key) << "position " << p;
         ASSERT_EQ(model[p].second, std::string(text.GetString(), text.GetLength())) << "position " << p;
     }
+}
+
+// The column's longest texts: as long as the model's longest, longest first,
+// each one a text the column holds; its largest key is the model's.
+void ExpectLongest(const Model& model, const CDynamicData& column)
+{
+    std::vector<size_t> lengths;
+    for (const auto& cell : model) lengths.push_back(cell.second.size());
+    std::sort(lengths.rbegin(), lengths.rend());
+    lengths.resize(std::min(lengths.size(), static_cast<size_t>(CCellSequence::kLongestTexts)));
+    std::vector<CString> longest;
+    column.GetLongestTexts(longest);
+    std::vector<size_t> got;
+    for (const CString& text : longest) {
+        got.push_back(static_cast<size_t>(text.GetLength()));
+        bool held = false;
+        for (const auto& cell : model) held = held || cell.second == std::string(text.GetString(), text.GetLength());
+        EXPECT_TRUE(held) << "a text the column no longer holds: " << text.GetString();
+    }
+    EXPECT_EQ(lengths, got);
+    int largest = 0;
+    for (const auto& cell : model) largest = std::max(largest, cell.first);
+    int key = 0;
+    EXPECT_EQ(!model.empty(), column.GetLargestKey(&key) != FALSE);
+    if (!model.empty()) EXPECT_EQ(largest, key);
 }
 
 int FirstWithKey(const Model& model, int key)
@@ -306,6 +332,7 @@ TEST(CellStorageTest, AgreesWithTheModelThroughMixedEdits)
             model.erase(model.begin() + at);
         }
         ExpectSame(model, column);
+        ExpectLongest(model, column);
         for (int probe = 0; probe < 50; ++probe) {
             int k = 1 + static_cast<int>(next(static_cast<unsigned>(key)));
             ASSERT_EQ(FirstWithKey(model, k), column.FindKey(k)) << k;
@@ -314,6 +341,9 @@ TEST(CellStorageTest, AgreesWithTheModelThroughMixedEdits)
     CDynamicData loaded;
     Load(loaded, Stored(column));
     ExpectSame(model, loaded);
+    ExpectLongest(model, loaded);
+    loaded.RemoveAll();
+    ExpectLongest(Model(), loaded);
 }
 
 // A cell handed out reads its key and reads and writes its text; nothing in

@@ -417,6 +417,40 @@ TEST_F(PackedFileTest, PackedSaveEmbedsEveryPictureOnceAndRewritesTheNames)
     EXPECT_LT(plain.size(), first.size());
 }
 
+// A packed file carries the pictures its own items, cells and background use:
+// a picture an earlier document put into the session's store stays out of it,
+// and the names this one uses stay in, also when they were embedded before.
+TEST_F(PackedFileTest, APackedSaveCarriesOnlyThePicturesTheDocumentUses)
+{
+    auto* earlier = new CPictureItem;
+    earlier->m_path = bmpA;
+    doc.AddItem(earlier);
+    Save(doc, "earlier.vlp");
+    ASSERT_EQ(1, doc.m_resources.GetCount());
+
+    // The next document in the same window: new contents, the same store.
+    doc.DeleteContents();
+    auto* own = new CPictureItem;
+    own->m_path = bmpB;
+    doc.AddItem(own);
+    doc.m_backgroundPath = bmpC;
+    std::string first = Save(doc, "next.vlp");
+    EXPECT_EQ(3, doc.m_resources.GetCount());   // the session's store keeps what it held
+
+    CVellaryDoc opened;
+    Load(opened, first, "next.vlp");
+    EXPECT_EQ(2, opened.m_resources.GetCount());
+    EXPECT_EQ(nullptr, opened.m_resources.FindEntry(CString("resource://") + bmpA));
+    EXPECT_NE(nullptr, opened.m_resources.FindEntry(CString("resource://") + bmpB));
+    EXPECT_NE(nullptr, opened.m_resources.FindEntry(CString("resource://") + bmpC));
+
+    // Saved again packed, already embedded names still carry their pictures.
+    std::string again = Save(opened, "again.vlp");
+    CVellaryDoc reopened;
+    Load(reopened, again, "again.vlp");
+    EXPECT_EQ(2, reopened.m_resources.GetCount());
+}
+
 TEST_F(PackedFileTest, PackedFileOpensWithoutThePictureFilesAndDrawsFromTheStore)
 {
     auto* own = new CPictureItem;

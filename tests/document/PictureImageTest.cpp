@@ -1,6 +1,8 @@
 // The picture object: decoding BMP, JPEG and GIF files and bytes, what a
 // failed load leaves, and stretched drawing (read back by pixels).
 #include "CPictureImage.h"
+#include "CMetafilePrinter.h"
+#include "CScreenMapping.h"
 #include "MemoryCanvas.h"
 #include "PictureTestFiles.h"
 
@@ -21,6 +23,8 @@ TEST(PictureImageTest, LoadsEachKindOfFileOffered)
         {"图片.bmp", Bmp(10, 6, kRed, kBlue)},
         {"图片.jpg", Jpeg()},
         {"图片.gif", Gif()},
+        {"图片.jpeg", Jpeg()},
+        {"图片.png", Png()},
     };
     for (const auto& f : files) {
         CPictureImage picture;
@@ -68,6 +72,39 @@ TEST(PictureImageTest, RenderStretchesThePictureUprightOverTheWholeRectangle)
         for (int x = 0; x < 300; ++x)
             wrong += canvas.Pixel(x, y) != (y < 150 ? kRed : kBlue);
     EXPECT_EQ(0, wrong);
+}
+
+// A page recorded for a printer holds the picture at the pixels it covers
+// there, not at the source's: a 2000 x 1500 picture (9 MB of pixels) in a
+// 20 x 15 mm box of a 96-dpi reference is about 76 x 57 pixels. Played back,
+// it is still upright; drawn again at the same size, the scaled copy serves.
+TEST(PictureImageTest, APrintedPictureGoesAtItsPrintedSize)
+{
+    const std::string bmp = Bmp(2000, 1500, kRed, kBlue, true);
+    CPictureImage picture;
+    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), static_cast<int>(bmp.size())));
+    CMetafilePrinter pages(nullptr);
+    ASSERT_GT(pages.StartDoc("picture"), 0);
+    CScreenMapping::ApplyDevice(pages.GetDC());
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_GT(pages.StartPage(), 0);
+        EXPECT_TRUE(picture.Render(pages.GetDC(), CRect(0, 0, 2000, -1500)));
+        ASSERT_GT(pages.EndPage(), 0);
+    }
+    ASSERT_GT(pages.EndDoc(), 0);
+    for (int page = 0; page < 2; ++page) {
+        UINT bytes = ::GetEnhMetaFileBits(pages.GetPage(page), 0, nullptr);
+        EXPECT_LT(bytes, 100u * 1024u) << "page " << page;
+        EXPECT_GT(bytes, 76u * 56u * 3u) << "page " << page;
+    }
+    // Played over the reference's whole page, pixel for pixel.
+    const int width = ::GetDeviceCaps(pages.GetReference(), HORZRES);
+    const int height = ::GetDeviceCaps(pages.GetReference(), VERTRES);
+    MemoryCanvas canvas(width, height);
+    RECT all = {0, 0, width, height};
+    ASSERT_TRUE(::PlayEnhMetaFile(canvas.dc()->GetSafeHdc(), pages.GetPage(0), &all));
+    EXPECT_TRUE(Near(kRed, canvas.Pixel(38, 8), 40)) << std::hex << canvas.Pixel(38, 8);
+    EXPECT_TRUE(Near(kBlue, canvas.Pixel(38, 48), 40)) << std::hex << canvas.Pixel(38, 48);
 }
 
 TEST(PictureImageTest, RenderNeedsAContextAndAPicture)

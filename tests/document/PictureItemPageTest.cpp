@@ -93,6 +93,33 @@ TEST_F(PictureItemPageTest, ChoosingAFileLoadsItAtOnce)
     EXPECT_FALSE(item.m_loaded);
 }
 
+// The file dialog offers every kind of file the picture box loads.
+std::wstring g_filterSeen;
+INT_PTR CancelAndKeepFilter(CCommonDialog& dialog, void*)
+{
+    CFileDialog* files = dynamic_cast<CFileDialog*>(&dialog);
+    if (files != nullptr && files->m_ofn.lpstrFilter != nullptr) {
+        g_filterSeen.clear();
+        for (const wchar_t* at = files->m_ofn.lpstrFilter; *at; at += wcslen(at) + 1)
+            g_filterSeen += std::wstring(at) + L"|";
+    }
+    return IDCANCEL;
+}
+
+TEST_F(PictureItemPageTest, TheFileDialogListsEveryKindThatLoads)
+{
+    Fill();
+    COptionTreeFileRow* file = COptionTreeFileRow::FromRow(host.tree.FindRow("图像文件"));
+    ASSERT_NE(nullptr, file);
+    g_filterSeen.clear();
+    AfxSetCommonDialogHook(CancelAndKeepFilter, nullptr);
+    file->Activate();
+    AfxSetCommonDialogHook(nullptr);
+    for (const wchar_t* pattern : {L"*.jpg", L"*.jpeg", L"*.bmp", L"*.gif", L"*.png"})
+        EXPECT_NE(std::wstring::npos, g_filterSeen.find(pattern)) << CString::FromWide(pattern).GetString();
+    EXPECT_TRUE(results.empty());
+}
+
 TEST_F(PictureItemPageTest, DataSourceRowFollowsTheBindingContract)
 {
     Fill();

@@ -228,6 +228,25 @@ TEST_F(PictureItemDrawTest, AFileThatCannotBeShownShowsTheFailureText)
     EXPECT_TRUE(ShowsPicture(kYellow, kCyan));
 }
 
+// In a box narrower than the line the notice wraps at its words inside the
+// frame (x 32 to 95 for 20 mm), one line under the other.
+TEST_F(PictureItemDrawTest, TheFailureTextWrapsInANarrowBox)
+{
+    item.m_width = 2000;
+    item.m_path = folder.Path("missing.bmp");
+    Draw();
+    std::vector<bool> inked(200, false);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (canvas->Pixel(x, y) != kWhite) {
+                EXPECT_TRUE(x >= 32 && x < 96) << "ink at x " << x;
+                inked[y] = true;
+            }
+    int lines = 0;
+    for (int y = 1; y < 200; ++y) lines += inked[y] && !inked[y - 1];
+    EXPECT_GE(lines, 2);
+}
+
 TEST_F(PictureItemDrawTest, AnEmbeddedNameDrawsFromTheDocumentsStore)
 {
     CString path = folder.Write("e.gif", Gif());

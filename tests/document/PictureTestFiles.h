@@ -14,9 +14,11 @@
 
 namespace picture_files {
 
-// A 24-bit BMP file of width x height pixels, written by hand.
-inline std::string Bmp(int width, int height, COLORREF top, COLORREF bottom)
+// A 24-bit BMP file of width x height pixels, written by hand; with noise,
+// the low five bits of every channel are scrambled (no compressor shrinks it).
+inline std::string Bmp(int width, int height, COLORREF top, COLORREF bottom, bool noise = false)
 {
+    unsigned seed = 12345;
     const int stride = (width * 3 + 3) & ~3;
     const int imageSize = stride * height;
     std::string bytes(54 + imageSize, '\0');
@@ -38,9 +40,14 @@ inline std::string Bmp(int width, int height, COLORREF top, COLORREF bottom)
         COLORREF c = row < height / 2 ? bottom : top;
         for (int x = 0; x < width; ++x) {
             int at = 54 + row * stride + x * 3;
-            bytes[at] = static_cast<char>(GetBValue(c));
-            bytes[at + 1] = static_cast<char>(GetGValue(c));
-            bytes[at + 2] = static_cast<char>(GetRValue(c));
+            unsigned scramble = 0;
+            if (noise) {
+                seed = seed * 1103515245u + 12345u;
+                scramble = seed >> 8;
+            }
+            bytes[at] = static_cast<char>(GetBValue(c) ^ (scramble & 0x1F));
+            bytes[at + 1] = static_cast<char>(GetGValue(c) ^ ((scramble >> 5) & 0x1F));
+            bytes[at + 2] = static_cast<char>(GetRValue(c) ^ ((scramble >> 10) & 0x1F));
         }
     }
     return bytes;
@@ -87,6 +94,15 @@ const unsigned char kGifBytes[] = {
 };
 const COLORREF kGifTop = RGB(0, 255, 0), kGifBottom = RGB(255, 0, 255);
 
+// A 4 x 4 PNG: red above, blue below (written by a short script).
+const unsigned char kPngBytes[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x02, 0x00, 0x00, 0x00, 0x26, 0x93, 0x09,
+    0x29, 0x00, 0x00, 0x00, 0x14, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0xF8, 0xCF, 0xC0, 0x00,
+    0x47, 0x0C, 0x28, 0x1C, 0x34, 0x2E, 0x82, 0x03, 0x00, 0x9E, 0xA3, 0x0F, 0xF1, 0x0C, 0x98, 0xEA,
+    0xE5, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82,
+};
+inline std::string Png() { return std::string(reinterpret_cast<const char*>(kPngBytes), sizeof(kPngBytes)); }
 inline std::string Jpeg() { return std::string(reinterpret_cast<const char*>(kJpegBytes), sizeof(kJpegBytes)); }
 inline std::string Gif() { return std::string(reinterpret_cast<const char*>(kGifBytes), sizeof(kGifBytes)); }
 

@@ -321,12 +321,64 @@ TEST_F(TextItemDrawTest, FontHeightOnTheScreenFollowsTheScreenMappingAndDesignZo
         EXPECT_GE(shown, -c.height - 1) << c.points << " " << c.zoom;
         EXPECT_LE(shown, -c.height) << c.points << " " << c.zoom;
     }
-    item.m_points = 0;
-    Draw();
-    LOGFONTA font = {};
-    item.m_font.GetLogFont(&font);
-    EXPECT_EQ(0, font.lfHeight);
     g_zoomFactor = savedZoom;
+}
+
+// A new text box (no face, 0 points) draws in SimSun at 9 points wherever it
+// draws: 9 points are 10 pixels at the screen's 81.28 pixels per inch, and
+// -MulDiv(9, LOGPIXELSY, 72) in a page recorded for the printer. Its own
+// description stays empty, so a saved file keeps its zeros.
+TEST(TextItemDefaultFontTest, ANewTextDrawsInTheDefaultFaceAndSizeOnEveryDevice)
+{
+    CTextItem fresh;
+    fresh.m_left = 1000; fresh.m_top = 1000; fresh.m_width = 10000; fresh.m_height = 4000;
+    fresh.m_designMode = FALSE;
+
+    MemoryCanvas screen(400, 200);
+    screen.UseScreenMapping();
+    fresh.Draw(screen.dc(), CRect(0, 0, 8500, -5000), 1.0, nullptr);
+    LOGFONTA onScreen = {};
+    ASSERT_NE(0, fresh.m_font.GetLogFont(&onScreen));
+    EXPECT_STREQ("宋体", onScreen.lfFaceName);
+    EXPECT_EQ(-10, onScreen.lfHeight);
+    EXPECT_EQ(GB2312_CHARSET, onScreen.lfCharSet);
+
+    wchar_t printer[256];
+    DWORD size = 256;
+    HDC reference = ::GetDefaultPrinterW(printer, &size) ? ::CreateDCW(L"WINSPOOL", printer, nullptr, nullptr) : NULL;
+    if (reference) {
+        HDC record = ::CreateEnhMetaFileW(reference, nullptr, nullptr, nullptr);
+        ::SetMapMode(record, MM_HIMETRIC);
+        CDC metafile;
+        metafile.Attach(record);
+        metafile.SetAttribDC(reference);
+        metafile.m_bPrinting = TRUE;
+        fresh.Draw(&metafile, CRect(0, 0, 8500, -5000), 1.0, "X");
+        metafile.ReleaseAttribDC();
+        metafile.Detach();
+        ::DeleteEnhMetaFile(::CloseEnhMetaFile(record));
+        LOGFONTA onPaper = {};
+        ASSERT_NE(0, fresh.m_font.GetLogFont(&onPaper));
+        EXPECT_STREQ("宋体", onPaper.lfFaceName);
+        EXPECT_EQ(-(9 * ::GetDeviceCaps(reference, LOGPIXELSY) + 36) / 72, onPaper.lfHeight);
+        ::DeleteDC(reference);
+    }
+
+    EXPECT_EQ(0, fresh.m_points);
+    EXPECT_EQ('\0', fresh.m_logFont.lfFaceName[0]);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        fresh.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CTextItem loaded;
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_EQ(0, loaded.m_points);
+    EXPECT_EQ('\0', loaded.m_logFont.lfFaceName[0]);
 }
 
 // Printers and metafiles size the text at their own resolution: 12 points at
@@ -339,7 +391,6 @@ TEST(TextItemFontHeightTest, DevicesOtherThanTheScreenUseTheirOwnResolution)
     EXPECT_EQ(-16, CTextItem::FontHeight(12, false, 96, FALSE));
     EXPECT_EQ(-50, CTextItem::FontHeight(12, false, 300, FALSE));
     EXPECT_EQ(-82, CTextItem::FontHeight(36, true, 96, TRUE));   // the screen ignores LOGPIXELSY
-    EXPECT_EQ(0, CTextItem::FontHeight(0, false, 600, FALSE));
     g_zoomFactor = savedZoom;
 }
 

@@ -191,3 +191,102 @@ TEST_F(TextItemPageTest, DataSourceRowFollowsTheBindingContract)
 }
 
 } // namespace
+
+namespace {
+
+// What the real font dialog shows in its face and size boxes, read from a
+// timer inside its modal loop; then Enter on the focused control.
+struct FontDialogLook {
+    std::wstring face, size;
+    int verticalFaces = 0;   // "@" entries in the face list
+    bool seen = false;
+};
+FontDialogLook g_look;
+BOOL CALLBACK FindFontDialog(HWND hWnd, LPARAM found)
+{
+    if (::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, 0x470) && ::GetDlgItem(hWnd, 0x472)) {
+        *reinterpret_cast<HWND*>(found) = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+void CALLBACK LookAtFontDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindFontDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) return;
+    ::KillTimer(NULL, timer);
+    wchar_t text[64] = {};
+    ::GetWindowTextW(::GetDlgItem(dialog, 0x470), text, 64);
+    g_look.face = text;
+    ::GetWindowTextW(::GetDlgItem(dialog, 0x472), text, 64);
+    g_look.size = text;
+    g_look.seen = true;
+    HWND faces = ::GetDlgItem(dialog, 0x470);
+    int count = static_cast<int>(::SendMessageW(faces, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        ::SendMessageW(faces, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        if (text[0] == L'@') ++g_look.verticalFaces;
+    }
+    HWND focus = ::GetFocus();
+    ::PostMessageW(focus ? focus : dialog, WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessageW(focus ? focus : dialog, WM_KEYUP, VK_RETURN, 0xC0000001);
+}
+
+TEST_F(TextItemPageTest, TheFontDialogOfANewTextOpensOnTheFontItIsDrawnWith)
+{
+    Fill();
+    COptionTreeFontRow* font = COptionTreeFontRow::FromRow(host.tree.FindRow("文字属性"));
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ(CTextItem::kDefaultPoints, font->GetPointSize());
+    g_look = FontDialogLook();
+    UINT_PTR timer = ::SetTimer(NULL, 0, 100, &LookAtFontDialog);
+    font->Activate();
+    ::KillTimer(NULL, timer);
+    ASSERT_TRUE(g_look.seen);
+    EXPECT_EQ(CString("宋体").ToWide(), g_look.face);
+    EXPECT_EQ(L"9", g_look.size);
+    EXPECT_EQ(0, g_look.verticalFaces);
+    // Enter kept what the dialog showed.
+    ASSERT_EQ(std::vector<int>{0}, results);
+    EXPECT_STREQ("宋体", item.m_logFont.lfFaceName);
+    EXPECT_EQ(9, item.m_points);
+}
+
+INT_PTR ChooseVerticalFace(CCommonDialog& dialog, void*)
+{
+    CFontDialog* font = dynamic_cast<CFontDialog*>(&dialog);
+    if (font == nullptr) return IDCANCEL;
+    wcscpy(font->m_lf.lfFaceName, L"@Droid Sans Fallback");
+    font->m_cf.iPointSize = 120;
+    return IDOK;
+}
+std::vector<CString> g_pageMessages;
+int RecordPageMessage(const CString& text, UINT)
+{
+    g_pageMessages.push_back(text);
+    return IDOK;
+}
+
+TEST_F(TextItemPageTest, AVerticalFaceIsRefusedWithAMessageAndChangesNothing)
+{
+    Fill();
+    COptionTreeFontRow* font = COptionTreeFontRow::FromRow(host.tree.FindRow("文字属性"));
+    ASSERT_NE(nullptr, font);
+    g_pageMessages.clear();
+    AfxSetMessageBoxHook(RecordPageMessage);
+    AfxSetCommonDialogHook(ChooseVerticalFace, nullptr);
+    font->Activate();
+    AfxSetCommonDialogHook(nullptr);
+    AfxSetMessageBoxHook(nullptr);
+    ASSERT_EQ(1u, g_pageMessages.size());
+    EXPECT_NE(-1, g_pageMessages[0].Find("@"));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(0, item.m_points);
+    EXPECT_EQ('\0', item.m_logFont.lfFaceName[0]);
+    LOGFONTA shown = {};
+    font->GetLogFont(&shown);
+    EXPECT_STREQ("宋体", shown.lfFaceName);
+}
+
+} // namespace

@@ -56,7 +56,7 @@ TEST(ImportResultBlockTest, TheReaderWalksTheTextsInOrder)
     for (const char* text : {"1", "x", "", "二"})
         writer.Append(text, std::char_traits<char>::length(text));
     EXPECT_EQ(std::string("1\0x\0\0二", 7), std::string(block, 7));
-    CImportBlockReader reader(block);
+    CImportBlockReader reader(block, ImportBlockSize(block));
     size_t length = 9;
     EXPECT_STREQ("1", reader.Next(&length));
     EXPECT_EQ(1u, length);
@@ -65,6 +65,26 @@ TEST(ImportResultBlockTest, TheReaderWalksTheTextsInOrder)
     EXPECT_EQ(0u, length);
     EXPECT_STREQ("二", reader.Next(&length));
     EXPECT_EQ(2u, length);
+    ImportBlockFree(block);
+}
+
+TEST(ImportResultBlockTest, TheReaderStopsAtTheEndOfTheBlock)
+{
+    // A block whose last byte is no zero: nothing behind it is read.
+    const char bytes[] = {'a', '\0', 'b', '\0', 'c', 'd'};
+    CImportBlockReader reader(bytes, sizeof(bytes));
+    EXPECT_STREQ("a", reader.Next(nullptr));
+    EXPECT_STREQ("b", reader.Next(nullptr));
+    size_t length = 9;
+    EXPECT_EQ(nullptr, reader.Next(&length));
+    EXPECT_EQ(0u, length);
+    EXPECT_EQ(nullptr, reader.Next(&length));
+
+    char* block = nullptr;
+    CImportBlockWriter writer(&block);
+    writer.Append("x", 1);
+    writer.Finish();
+    EXPECT_LE(size_t(IMPORT_BLOCK_STEP), ImportBlockSize(block));
     ImportBlockFree(block);
 }
 

@@ -100,8 +100,13 @@ TEST_F(TextImportDlgWindowTest, ReadsTheChosenFieldOfEveryLineIntoTheBlock)
 {
     const std::string kBigField(4095, 'x');
     const ReadCase cases[] = {
-        {"empty field between commas does not count", "a,b,,c\n", {"A", "B", "C"},
-         {SelectSeparator(kComma), Field(2, 2), Field(3, 3)}, 1, {"a", "b", "c"}},
+        {"an empty field between commas keeps its place", "a,b,,c\n", {"A", "B", "C", "D"},
+         {SelectSeparator(kComma), Field(2, 2), Field(3, 3), Field(4, 4)}, 1, {"a", "b", "", "c"}},
+        {"a UTF-8 file with empty fields and quoted commas", u8"名称,城市,备注\n\"张, 三\",,\"说\"\"好\"\"\"\n",
+         {"A", "B", "C"}, {SelectSeparator(kComma), Field(2, 2), Field(3, 3)}, 2,
+         {"名称", "城市", "备注", "张, 三", "", "说\"好\""}},
+        {"a quoted field over two lines", "1,\"甲\n乙\"\n2,丙\n", {"A", "B"}, {SelectSeparator(kComma), Field(2, 2)},
+         2, {"1", "甲\n乙", "2", "丙"}},
         {"CP936 text, the bar as second byte of a character does not separate", "億元|北京\r\n李四|上海\r\n",
          {"名称", "城市"}, {SelectSeparator(kBar), Field(2, 2)}, 2, {"億元", "北京", "李四", "上海"}},
         {"empty lines are skipped", "1 x\n\n2 y\n\n\n3 z\n", {"编号", "值"},
@@ -179,6 +184,43 @@ TEST_F(TextImportDlgWindowTest, TheFieldTreeListsTheFieldsOfTheFirstLineForEvery
     EXPECT_EQ(expected, Texts(12));
 }
 
+TEST_F(TextImportDlgWindowTest, TheFieldTreeShowsEveryItemNameWhole)
+{
+    CString path = File("names.txt", "a,b\n");
+    struct Seen {
+        CString label;
+        int cell;     // the label cell's width
+        int needed;   // the label's text, measured here, with the cell's margins
+    };
+    std::vector<Seen> seen;
+    ASSERT_EQ(1, Import({"编号", "收货人的详细地址", "备注"},
+                        {Pick(path), SelectSeparator(kComma), Inspect([&](HWND dialog) {
+                             COptionTree* tree = FieldTree(dialog);
+                             ASSERT_NE(nullptr, tree);
+                             HWND area = tree->GetRowArea()->m_hWnd;
+                             HDC dc = ::GetDC(area);
+                             HGDIOBJ old = ::SelectObject(dc, tree->GetTreeFont()->GetSafeHandle());
+                             for (COptionTreeRow* row = tree->GetFirstRootRow(); row; row = tree->GetNextRow(row)) {
+                                 if (COptionTreeComboRow::FromRow(row) == nullptr)
+                                     continue;
+                                 RECT label = {};
+                                 tree->GetRowCells(row, NULL, &label, NULL);
+                                 std::wstring text = row->GetLabel().ToWide();
+                                 SIZE size = {};
+                                 ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                                 // 4 pixels and half the 8-pixel indent per level in, 2 pixels before the edge.
+                                 seen.push_back({row->GetLabel(), static_cast<int>(label.right - label.left),
+                                                 static_cast<int>(size.cx) + 4 + row->GetDepth() * 4 + 2});
+                             }
+                             ::SelectObject(dc, old);
+                             ::ReleaseDC(area, dc);
+                         }),
+                         Ok()}));
+    ASSERT_EQ(3u, seen.size());
+    for (const Seen& row : seen)
+        EXPECT_GE(row.cell, row.needed) << row.label.GetString();
+}
+
 // The record grid's row headers, top to bottom.
 std::vector<CString> RowHeaders(HWND dialog)
 {
@@ -198,6 +240,41 @@ TEST_F(TextImportDlgWindowTest, RowNumbersStayConsecutiveOverEmptyLinesAndReadin
     EXPECT_EQ((std::vector<CString>{"#", "1", "2", "3"}), first);
     EXPECT_EQ(first, second);
     EXPECT_EQ(3, records);
+}
+
+TEST_F(TextImportDlgWindowTest, AnEmptyFileAndCharactersCodePage936CannotHoldAreTold)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<Step> steps;              // after the file is picked
+        std::vector<const char*> messages;    // a part of each message shown, in order
+        int records;
+        std::vector<std::string> texts;
+    };
+    const char kEmpty[] = "没有可读取的数据";
+    // Thai and an emoji have no place in code page 936.
+    const Case cases[] = {
+        {"an empty file, picked and read", "", {Read()}, {kEmpty, kEmpty}, 0, {}},
+        {"a file of empty lines", "\r\n\n", {Read()}, {kEmpty, kEmpty}, 0, {}},
+        {"two characters that do not map", u8"ก,😀\n名\n", {SelectSeparator(kComma), Field(2, 2), Read()},
+         {"2 个字符"}, 2, {"?", "?", "名", ""}},
+        {"everything maps: no message", u8"名,称\n", {SelectSeparator(kComma), Read()}, {}, 1, {"名", "名"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString path = File("told.txt", c.content);
+        std::vector<Step> steps = {Pick(path)};
+        steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+        steps.push_back(Ok());
+        ASSERT_EQ(1, Import({"A", "B"}, steps));
+        const std::vector<CString>& messages = Current().messages;
+        ASSERT_EQ(c.messages.size(), messages.size());
+        for (size_t m = 0; m < messages.size(); ++m)
+            EXPECT_GE(messages[m].Find(c.messages[m]), 0) << messages[m].GetString();
+        EXPECT_EQ(c.records, records);
+        EXPECT_EQ(c.texts, Texts(c.texts.size()));
+    }
 }
 
 TEST_F(TextImportDlgWindowTest, AFileWhoseFirstLineIsEmptyLeavesTheFieldTreeAsItWas)

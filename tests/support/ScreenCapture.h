@@ -104,7 +104,8 @@ inline std::string Save(const char* name, const RECT& area)
     ::DeleteFileW(HostPath(done).c_str());
     if (status != 0)
         return "xwd or convert failed: see " + log;
-    if (WaitForFile(HostPath(file), 1000) < 1000)
+    // A two-colour picture compresses to a few hundred bytes: only no bytes is empty.
+    if (WaitForFile(HostPath(file), 1000) <= 0)
         return "the picture is empty";
     return std::string();
 }

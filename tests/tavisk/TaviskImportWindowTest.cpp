@@ -294,6 +294,26 @@ TEST_F(TaviskImportWindowTest, PagesFollowTheTabsAndWindowsAuthenticationDisable
     EXPECT_TRUE(userAfterClear);
 }
 
+TEST_F(TaviskImportWindowTest, TheKindTabsFitTheirStrip)
+{
+    char* block = nullptr;
+    int count = 0;
+    RECT strip = {}, last = {};
+    bool scrolls = true;
+    RunImport(m_plugin, {"A"}, &block, &count, [&](HWND dialog) {
+        HWND tab = GetDlgItem(dialog, 1003);
+        ::GetClientRect(tab, &strip);
+        SendMessageW(tab, TCM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&last));
+        // Tabs that do not fit get the control's scroll arrows.
+        HWND arrows = FindWindowExW(tab, NULL, L"msctls_updown32", NULL);
+        scrolls = arrows != NULL && IsWindowVisible(arrows);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_LE(last.right, strip.right) << "the last tab, SYBASE, ends inside the strip";
+    EXPECT_GT(last.right, 0);
+    EXPECT_FALSE(scrolls);
+}
+
 // Enter and Escape pressed in a page's edit, through the dialog's own
 // message loop (so that the dialog manager sees them), leave the page shown,
 // the dialog open and its associations in place.

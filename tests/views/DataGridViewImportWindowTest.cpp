@@ -177,7 +177,7 @@ TEST_F(DataGridViewImportWindowTest, ReadFromFileAppendsThePickedRecordsAfterThe
     ASSERT_EQ(5, view->m_grid.GetRowCount());
     EXPECT_EQ(CString("10"), view->m_grid.GetItemText(4, 0));
     EXPECT_EQ(CString("广州"), view->m_grid.GetItemText(4, 2));
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.IsModified()) << "imported records are a change to save";
 }
 
 TEST_F(DataGridViewImportWindowTest, CancellingTheFileDialogAppendsNothing)
@@ -240,8 +240,55 @@ TEST_F(DataGridViewImportWindowTest, EveryBlockGoesBackToItsPluginAndOnlyTheText
             EXPECT_EQ(c.freedNull ? nullptr : record->lastBlock, record->lastFreed);
         }
         EXPECT_TRUE(g_boxes.empty());
-        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(c.table.size() > 1, doc.IsModified()) << "only appended records are a change";
     }
+}
+
+TEST_F(DataGridViewImportWindowTest, APluginThatReportsMoreRecordsThanItPackedIsReadNoFurtherThanItsBlock)
+{
+    HMODULE module = Load(L"Ostrel.dll", L"TestTextSource.dll");
+    TestDataSourceRecord* record = State(module);
+    ASSERT_NE(nullptr, record);
+    Script(record, 1, 10000000, {"a1", "b1"});   // one record packed, ten million claimed
+    OpenWithOneRecord({"A", 3, "x"}, {"B", 5, "y"});
+    Command(ID_DATA_READ_FILE);
+    Rows table = Records();
+    ASSERT_GE(table.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{"8", "a1", "b1"}), table[1]);
+    // Every text takes at least its zero byte of the 4096-byte block.
+    EXPECT_LE(table.size() - 1, 4096u / 2);
+    for (size_t r = 2; r < table.size(); ++r)
+        EXPECT_EQ((std::vector<std::string>{std::to_string(7 + r), "", ""}), table[r]) << r;
+    EXPECT_EQ(1, record->freeCalls);
+}
+
+TEST_F(DataGridViewImportWindowTest, AColumnThatWentAwayDuringTheImportIsSkippedAndEveryColumnKeepsEveryRecord)
+{
+    Load(L"Ostrel.dll");
+    Bind("姓名", 7);
+    Bind("城市", 12);
+    Bind("编号", 20);
+    for (int key : {1, 2}) {
+        doc.AppendDataCell("姓名", 7, "旧", key);
+        doc.AppendDataCell("城市", 12, "旧城", key);
+        doc.AppendDataCell("编号", 20, std::to_string(key).c_str(), key);
+    }
+    doc.SetModifiedFlag(FALSE);
+    Open();
+    CString path = folder.WriteDataFile("people.txt", "张三,北京,1\n李四,上海,2\n");
+    using namespace text_import;
+    // While the dialog is up the middle column goes (its item was deleted).
+    Arm({Pick(path), SelectSeparator("逗号    ( ',' )"), Field(2, 2), Field(3, 3), Read(),
+         Inspect([&](HWND) { doc.RemoveDataColumn("城市", 12); }), Ok()});
+    Command(ID_DATA_READ_FILE);
+    EXPECT_TRUE(Current().messages.empty());
+    EXPECT_EQ((Rows{{"1", "旧", "1"}, {"2", "旧", "2"}, {"3", "张三", "1"}, {"4", "李四", "2"}}), Records());
+    // The grid shows the table as it is now.
+    ASSERT_EQ(3, view->m_grid.GetColumnCount());
+    EXPECT_EQ(5, view->m_grid.GetRowCount());
+    EXPECT_EQ(20, view->ColumnItemId(2));
+    EXPECT_EQ(2, view->m_columnCount);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DataGridViewImportWindowTest, AMissingEntryPointIsReportedAndTheDialogNeverRuns)

@@ -200,6 +200,50 @@ TEST_F(DataGridViewWindowTest, TheGridShowsHeadersKeysCellsAndRowColours)
     EXPECT_FALSE(State(ID_DATA_DELETE_ROW).enabled) << "nothing selected";
 }
 
+// The width a text needs in the grid's font (its cells have 3 pixels of
+// margin at each side), measured here apart from the grid.
+int NeededWidth(HWND grid, const CString& text)
+{
+    HDC dc = ::GetDC(grid);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(grid, WM_GETFONT, 0, 0)));
+    std::wstring wide = text.ToWide();
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(grid, dc);
+    return size.cx + 6;
+}
+
+TEST_F(DataGridViewWindowTest, ColumnsFitTheirWidestTextsFarDownTheTableButNeverTheViewsWidth)
+{
+    Bind("A", 7);
+    Bind("B", 12);
+    Records(1, 1500);
+    const CString deep = "一个在很下面的很长的名字";
+    const CString longer = "改过之后更长的一个名字，比原来那个还长";
+    doc.SetDataCell(7, 1400, deep);
+    doc.SetDataCell(12, 1450, CString(std::string(5000, 'x').c_str()));   // a memo field
+    Open();
+    HWND grid = view->m_grid.m_hWnd;
+    RECT client;
+    ::GetClientRect(grid, &client);
+    EXPECT_GE(view->m_grid.GetColumnWidth(0), NeededWidth(grid, "1500")) << "the largest key fits";
+    EXPECT_GE(view->m_grid.GetColumnWidth(1), NeededWidth(grid, deep)) << "a text 1400 rows down fits";
+    EXPECT_EQ(client.right, view->m_grid.GetColumnWidth(2)) << "as wide as the view, no wider";
+
+    // The widest texts follow the cells as they change.
+    doc.SetDataCell(7, 3, longer);
+    view->OnInitialUpdate();
+    EXPECT_GE(view->m_grid.GetColumnWidth(1), NeededWidth(grid, longer));
+    doc.SetDataCell(7, 3, "短");
+    doc.DeleteRecord(1400);
+    doc.DeleteRecord(1450);
+    view->OnInitialUpdate();
+    EXPECT_GE(view->m_grid.GetColumnWidth(1), NeededWidth(grid, "A1500"));
+    EXPECT_LT(view->m_grid.GetColumnWidth(1), NeededWidth(grid, deep)) << "the long texts went";
+    EXPECT_LT(view->m_grid.GetColumnWidth(2), NeededWidth(grid, "B1500") + 20);
+}
+
 TEST_F(DataGridViewWindowTest, ATableWithoutColumnsShowsOnlyTheCorner)
 {
     Open();
@@ -222,9 +266,13 @@ TEST_F(DataGridViewWindowTest, TypingIntoACellAndEnterChangesTheDocumentsCell)
     ClickCell(2, 2);
     ::SendMessageW(grid().m_hWnd, WM_CHAR, 'q', 1);
     EXPECT_EQ(nullptr, grid().GetInPlaceEdit()) << "read-only until the edit mode is switched on";
+    // A read-only grid can copy, but its cut is off rather than silent.
+    EXPECT_TRUE(State(ID_EDIT_COPY).enabled);
+    EXPECT_FALSE(State(ID_EDIT_CUT).enabled);
 
     Command(ID_DATA_TOGGLE_READONLY);
     EXPECT_EQ(1, State(ID_DATA_TOGGLE_READONLY).checked);
+    EXPECT_TRUE(State(ID_EDIT_CUT).enabled);
     ClickCell(2, 2);
     CPropertyTreeHost::Type(L"新文本");   // the first character opens the editor
     ASSERT_NE(nullptr, grid().GetInPlaceEdit());

@@ -430,10 +430,29 @@ TEST_F(DesignViewWindowTest, KeysNudgeAndDeleteAndMarkTheDocument)
 
     doc.SetModifiedFlag(FALSE);
     view->PostMessage(WM_KEYDOWN, VK_DELETE, 1);
+    view->PostMessage(WM_KEYUP, VK_DELETE, 0xC0000001);
     Pump();
     EXPECT_TRUE(Items().empty());
     EXPECT_TRUE(Selection().empty());
     EXPECT_TRUE(doc.IsModified());
+    // The deleted item's page went with it: the label's page shows, as after Cut.
+    EXPECT_EQ(nullptr, Tree()->FindRow("左侧位置"));
+    EXPECT_NE(nullptr, Tree()->FindRow("设计视图属性"));
+}
+
+// The release of a key pressed elsewhere (the Enter that closed the
+// background picture's dialog) leaves the page that shows.
+TEST_F(DesignViewWindowTest, AKeyReleasedWithoutItsPressInTheViewChangesNoPage)
+{
+    AddItem(ITEM_KIND_SHAPE, 1000, 1000, 2000, 1000);
+    OpenView();
+    Click(CPoint(70, 70));
+    ASSERT_NE(nullptr, Tree()->FindRow("左侧位置"));
+    view->ShowDesignProperties();
+    view->PostMessage(WM_KEYUP, VK_RETURN, 0xC0000001);
+    Pump();
+    EXPECT_NE(nullptr, Tree()->FindRow("设计视图属性"));
+    EXPECT_EQ(nullptr, Tree()->FindRow("左侧位置"));
 }
 
 TEST_F(DesignViewWindowTest, PageTrackerResizesTheLabel)
@@ -461,6 +480,25 @@ TEST_F(DesignViewWindowTest, PageTrackerResizesTheLabel)
     view->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     Pump();
     EXPECT_EQ(8500, doc.m_labelWidth);
+}
+
+// The handle (outside the corner) is grabbed 3 pixels off it: a click leaves the
+// label as it was, a drag moves the corner by the mouse's way only.
+TEST_F(DesignViewWindowTest, TheLabelsCornerKeepsTheOffsetAtWhichItWasGrabbed)
+{
+    OpenView();
+    ASSERT_EQ(CRect(0, 0, 304, 192), view->m_pageTracker.m_rect);
+    doc.SetModifiedFlag(FALSE);
+    Post(WM_LBUTTONDOWN, 307, 195);
+    Post(WM_LBUTTONUP, 307, 195);
+    Pump();
+    EXPECT_EQ(8500, doc.m_labelWidth);
+    EXPECT_EQ(5000, doc.m_labelHeight);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(CRect(0, 0, 304, 192), view->m_pageTracker.m_rect);
+    Drag(CPoint(307, 195), CPoint(307 + 64, 195 + 32));
+    EXPECT_EQ(8500 + 2000, doc.m_labelWidth);
+    EXPECT_EQ(5000 + 1000, doc.m_labelHeight);
 }
 
 TEST_F(DesignViewWindowTest, DesignPageCommitsSizeZoomAndBackground)
@@ -526,6 +564,35 @@ TEST_F(DesignViewWindowTest, DesignPageCommitsSizeZoomAndBackground)
     EXPECT_FALSE(view->m_background.HasPicture());
     EXPECT_EQ(CString("无背景图像"), link->GetLinkTarget());
     EXPECT_TRUE(doc.IsModified());
+}
+
+RECT g_menuRect;
+void CALLBACK CloseMenuWhenShown(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu == nullptr || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, timer);
+    GetWindowRect(menu, &g_menuRect);
+    EndMenu();
+}
+
+// The background row's menu opens at the bottom-left corner of the row.
+TEST_F(DesignViewWindowTest, TheBackgroundMenuOpensUnderItsRow)
+{
+    OpenView();
+    COptionTreeLinkRow* link = COptionTreeLinkRow::FromRow(Tree()->FindRow("背景图像"));
+    ASSERT_NE(nullptr, link);
+    RECT row;
+    ASSERT_TRUE(Tree()->GetRowCells(link, &row, nullptr, nullptr));
+    POINT corner = {row.left, row.bottom};
+    ClientToScreen(Tree()->GetRowArea()->m_hWnd, &corner);
+    g_menuRect = RECT();
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, &CloseMenuWhenShown);
+    Commit(link);
+    KillTimer(nullptr, timer);
+    EXPECT_NEAR(corner.x, g_menuRect.left, 2);
+    EXPECT_NEAR(corner.y, g_menuRect.top, 2);
+    EXPECT_TRUE(doc.m_backgroundPath.IsEmpty());   // closed without a choice
 }
 
 TEST_F(DesignViewWindowTest, ZoomFromTheDocumentIsKeptToTheList)

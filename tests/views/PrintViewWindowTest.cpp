@@ -3,6 +3,7 @@
 // loop (into the metafile printer, and through the CUPS PDF queue into a
 // PDF), the print preview, and the on-screen sheet.
 #include "ScratchFolder.h"
+#include "../document/PictureTestFiles.h"
 #include "PrintViewFixture.h"
 #include "AfxMessageBox.h"
 #include "CMetafilePrinter.h"
@@ -10,7 +11,9 @@
 #include "COptionTreeEditRow.h"
 #include "COptionTreeLinkRow.h"
 #include "COptionTreeStaticRow.h"
+#include "CPictureItem.h"
 #include "CPrintPreviewWnd.h"
+#include "CPrinterTarget.h"
 #include "EmfText.h"
 #include "FrameworkPrintIds.h"
 #include "MemoryCanvas.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -322,6 +326,101 @@ TEST_F(PrintViewWindowTest, CancelInThePrintingDialogEndsTheRunAfterThePage)
     EXPECT_TRUE(frame->IsWindowEnabled());
 }
 
+// A page target whose spooler refuses the end of page 2.
+class CFailingPagePrinter : public CMetafilePrinter {
+public:
+    CFailingPagePrinter() : CMetafilePrinter(nullptr) {}
+    int ended = 0;
+    int EndPage() override
+    {
+        if (GetPageCount() == 1) return SP_ERROR;
+        return CMetafilePrinter::EndPage();
+    }
+    int EndDoc() override
+    {
+        ++ended;
+        return CMetafilePrinter::EndDoc();
+    }
+};
+
+// An item that cannot be drawn from the label of a given number on.
+class CBrokenItem : public CTextItem {
+public:
+    PrintViewFixture* owner = nullptr;
+    int failFrom = 11;
+    void Draw(CDC* dc, CRect origin, double zoom, const char* data) override
+    {
+        if (static_cast<CPageView*>(owner->view)->m_curLabel >= failFrom)
+            throw std::runtime_error("picture decoder out of memory");
+        CTextItem::Draw(dc, origin, zoom, data);
+    }
+};
+
+TEST_F(PrintViewWindowTest, ARunThatFailsOnPageTwoIsAbortedWithOneMessage)
+{
+    struct Case {
+        const char* what;
+        bool spooler;              // the spooler refuses page 2; else an item throws on label 11
+        const char* where;
+    } cases[] = {
+        {"spooler", true, "第 2 页"},
+        {"drawing", false, "第 2 页的标签 11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_messages.clear();
+        doc.DeleteContents();
+        CFailingPagePrinter failing;
+        CMetafilePrinter plain(nullptr);
+        CMetafilePrinter& pages = c.spooler ? failing : plain;
+        FitTenLabels(pages.GetReference());
+        AddBoundText(25);
+        if (!c.spooler) {
+            CBrokenItem* broken = new CBrokenItem;
+            broken->owner = this;
+            doc.AddItem(broken);
+        }
+        view->OnInitialUpdate();
+        CPrintTarget::SetOverride(&pages);
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+        CPrintTarget::SetOverride(nullptr);
+        EXPECT_TRUE(pages.WasAborted());
+        EXPECT_EQ(0, failing.ended);
+        EXPECT_FALSE(pages.IsDocOpen());
+        ASSERT_EQ(1u, g_messages.size());
+        EXPECT_NE(-1, g_messages[0].Find(c.where)) << g_messages[0].GetString();
+        EXPECT_TRUE(frame->IsWindowEnabled());
+    }
+}
+
+// Through the real queue: the stopped run leaves no job behind.
+TEST_F(PrintViewWindowTest, ARunStoppedOnPageTwoHandsNoDocumentToTheQueue)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    FitTenLabelsOnThePrinter();
+    AddBoundText(25);
+    CBrokenItem* broken = new CBrokenItem;
+    broken->owner = this;
+    doc.AddItem(broken);
+    CString name = PdfOutput::UniqueName("stoppedrun");
+    doc.SetTitle(name);
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(1u, g_messages.size());
+    EXPECT_NE(-1, g_messages[0].Find("第 2 页的标签 11")) << g_messages[0].GetString();
+    // A good run after it, to know the queue has caught up.
+    broken->failFrom = 1000;
+    CString after = PdfOutput::UniqueName("afterstopped");
+    doc.SetTitle(after);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    std::string good = PdfOutput::WaitFor(after);
+    ASSERT_FALSE(good.empty());
+    EXPECT_EQ(3, PdfOutput::Pages(good));
+    PdfOutput::Remove(good);
+    EXPECT_TRUE(PdfOutput::WaitFor(name, 3000).empty()) << "the stopped run reached the queue";
+}
+
 TEST_F(PrintViewWindowTest, APreviewOnWhichNoLabelFitsDoesNotOpen)
 {
     if (!PdfOutput::Available())
@@ -613,6 +712,221 @@ TEST_F(PrintViewWindowTest, TheWindowShowsTheColumnsThePrintPutsOnAPage)
     std::string shot = screen_capture::SaveWindow("print-view-103mm-label", frame->m_hWnd);
     EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
     PdfOutput::Remove(pdf);
+}
+
+} // namespace
+
+namespace {
+
+// Centres of the dark runs along a line of a rendered page, in pixels.
+std::vector<double> DarkRuns(const PdfOutput::GreyPage& page, bool across, int at, int from, int to)
+{
+    std::vector<double> centres;
+    int start = -1;
+    for (int i = from; i <= to; ++i) {
+        bool dark = i < to && (across ? page.At(i, at) : page.At(at, i)) < 128;
+        if (dark && start < 0) start = i;
+        if (!dark && start >= 0) {
+            centres.push_back((start + i - 1) / 2.0);
+            start = -1;
+        }
+    }
+    return centres;
+}
+
+// Measured on the queue's page at 254 dpi (10 pixels a millimetre): a
+// 100 x 60 mm label with 1 mm margins and a 1 mm spacing has its outline at
+// 1 and 101 mm across and 1 and 61 mm down, and the second column starts at
+// 102 mm and the second row at 62 mm (the queue has no unprintable border).
+TEST_F(PrintViewWindowTest, LabelsPrintAtTheirSizeOnBothAxes)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    doc.m_labelWidth = 10000;
+    doc.m_labelHeight = 6000;
+    AddBoundText(6);   // four rows down the first column, then the second
+    CString name = PdfOutput::UniqueName("printscale");
+    doc.SetTitle(name);
+    view->OnInitialUpdate();
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    EXPECT_TRUE(g_messages.empty());
+    std::string pdf = PdfOutput::WaitFor(name);
+    ASSERT_FALSE(pdf.empty());
+    PdfOutput::GreyPage page = PdfOutput::Render(pdf, 1, 254);
+    ASSERT_GT(page.width, 2000);
+    // Across at 50 mm down (below the texts), down at 97 mm across (beside them).
+    std::vector<double> across = DarkRuns(page, true, 500, 0, 2100);
+    std::vector<double> down = DarkRuns(page, false, 970, 0, 700);
+    const std::vector<double> edgesAcross = {10, 1010, 1020, 2020}, edgesDown = {10, 610, 620};
+    std::string measured;
+    for (double x : across) measured += std::to_string(x) + " ";
+    for (double y : down) measured += "/ " + std::to_string(y) + " ";
+    SCOPED_TRACE(measured);
+    ASSERT_EQ(edgesAcross.size(), across.size());
+    for (size_t i = 0; i < across.size(); ++i)
+        EXPECT_NEAR(edgesAcross[i], across[i], 1.0) << "vertical edge " << i;
+    ASSERT_EQ(edgesDown.size(), down.size());
+    for (size_t i = 0; i < down.size(); ++i)
+        EXPECT_NEAR(edgesDown[i], down[i], 1.0) << "horizontal edge " << i;
+    PdfOutput::Remove(pdf);
+}
+
+} // namespace
+
+namespace {
+
+// The process's committed private memory, summed over its address space
+// (Wine reports no private usage through the process counters).
+SIZE_T PrivateBytes()
+{
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region = {};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof(region)) == sizeof(region);
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
+            total += region.RegionSize;
+        if (region.RegionSize == 0) break;
+    }
+    return total;
+}
+
+class PrintViewPictureTest : public PrintViewWindowTest {
+protected:
+    // A picture box of 30 x 20 mm on every label, showing a file of
+    // width x height noisy pixels.
+    CPictureItem* AddPicture(int width, int height)
+    {
+        CString path = folder.File(("picture" + std::to_string(width) + ".bmp").c_str());
+        std::string bytes = picture_files::Bmp(width, height, RGB(255, 0, 0), RGB(0, 0, 255), true);
+        HANDLE file = CreateFileW(path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        CPictureItem* picture = new CPictureItem;
+        picture->m_left = 500;
+        picture->m_top = 2200;
+        picture->m_width = 3000;
+        picture->m_height = 2000;
+        picture->m_path = path;
+        doc.AddItem(picture);
+        return picture;
+    }
+    void PreviewAndClose()
+    {
+        view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+        CPrintPreviewWnd* preview = CPrintPreviewWnd::GetActive();
+        ASSERT_NE(nullptr, preview);
+        screen_capture::PumpMessages();
+        preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED));
+        screen_capture::PumpMessages();
+        ASSERT_EQ(nullptr, CPrintPreviewWnd::GetActive());
+    }
+    // A photo-like JPEG of width x height made by the host's ImageMagick,
+    // beside the queue's PDFs; its code page 936 path.
+    CString HostJpeg(int width, int height)
+    {
+        std::string unixPath = PdfOutput::UnixFolder() + "/.photo-" + std::to_string(GetCurrentProcessId()) + "-" +
+                               std::to_string(width) + ".jpg";
+        std::string done = PdfOutput::Run("convert -seed 7 -size " + std::to_string(width) + "x" +
+                                          std::to_string(height) + " plasma:fractal -quality 90 '" + unixPath +
+                                          "' && echo made");
+        if (done.find("made") == std::string::npos) return CString();
+        hostFiles.push_back(PdfOutput::WindowsPath(unixPath));
+        return CString::FromWide(hostFiles.back().c_str());
+    }
+    void TearDown() override
+    {
+        PrintViewWindowTest::TearDown();
+        for (const std::wstring& file : hostFiles) DeleteFileW(file.c_str());
+    }
+    ScratchFolder folder;
+    std::vector<std::wstring> hostFiles;
+};
+
+// Twelve labels with a 2000 x 1500 JPEG: the first preview may decode and
+// scale it, the next two cost nothing that stays.
+TEST_F(PrintViewPictureTest, APreviewGivesBackWhatItTook)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "the preview needs a printer";
+    FitTenLabelsOnThePrinter();
+    AddBoundText(12);
+    CString jpeg = HostJpeg(2000, 1500);
+    ASSERT_FALSE(jpeg.IsEmpty());
+    AddPicture(2000, 1500)->m_path = jpeg;
+    view->OnInitialUpdate();
+    PreviewAndClose();
+    SIZE_T afterOne = PrivateBytes();
+    PreviewAndClose();
+    PreviewAndClose();
+    SIZE_T afterThree = PrivateBytes();
+    EXPECT_LT(static_cast<long long>(afterThree) - static_cast<long long>(afterOne), 4LL << 20)
+        << afterOne << " then " << afterThree;
+}
+
+// The queue's own driver writing its spool data (PostScript) into a file.
+class CSpoolFileTarget : public CPrinterTarget {
+public:
+    CSpoolFileTarget(HDC printer, const std::wstring& file) : CPrinterTarget(printer), m_file(file) {}
+    int StartDoc(const char* docName) override
+    {
+        std::wstring name = CString(docName).ToWide();
+        DOCINFOW info = {sizeof(info), name.c_str(), m_file.c_str(), nullptr, 0};
+        return ::StartDocW(GetDC()->GetSafeHdc(), &info);
+    }
+    std::wstring m_file;
+};
+
+class PrintViewSpoolTest : public PrintViewPictureTest {
+protected:
+    // The bytes of spool a direct run of the labels makes.
+    LONGLONG SpoolBytes()
+    {
+        std::wstring file = folder.File("spool.ps").ToWide();
+        DeleteFileW(file.c_str());
+        HDC printer = CreateDCW(L"WINSPOOL", PdfOutput::DefaultPrinter().ToWide().c_str(), nullptr, nullptr);
+        LONGLONG size = -1;
+        {
+            CSpoolFileTarget target(printer, file);
+            CPrintTarget::SetOverride(&target);
+            view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+            CPrintTarget::SetOverride(nullptr);
+        }
+        DeleteDC(printer);
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        if (GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data))
+            size = (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        DeleteFileW(file.c_str());
+        return size;
+    }
+};
+
+// A picture of 16 times the pixels costs about the same spool, and twice the
+// labels about twice it: the printer gets each picture at its printed size.
+TEST_F(PrintViewSpoolTest, PrintedPicturesCostTheirPrintedAreaNotTheirSourcePixels)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    FitTenLabelsOnThePrinter();
+    CTextItem* text = AddBoundText(4);
+    view->OnInitialUpdate();
+    LONGLONG textOnly = SpoolBytes();
+    ASSERT_GT(textOnly, 0);
+    CPictureItem* picture = AddPicture(500, 375);
+    LONGLONG small = SpoolBytes() - textOnly;
+    doc.RemoveItem(picture->m_id);
+    AddPicture(2000, 1500);
+    LONGLONG large = SpoolBytes() - textOnly;
+    for (int key = 5; key <= 8; ++key) doc.AppendDataCell(text->m_name, text->m_id, "REC", key);
+    view->OnInitialUpdate();
+    LONGLONG twice = SpoolBytes() - textOnly;
+    // A 30 x 20 mm box at 300 dpi is 354 x 236 pixels, 250 KB of colour,
+    // which PostScript's hexadecimal doubles: 2 MB for four labels at most.
+    EXPECT_GT(small, 0);
+    EXPECT_LT(large, small * 3 / 2) << small << " " << large;
+    EXPECT_LT(large, 4LL * 354 * 236 * 3 * 2 + 100000) << large;
+    EXPECT_GT(twice, large * 3 / 2) << large << " " << twice;
+    EXPECT_LT(twice, large * 5 / 2) << large << " " << twice;
 }
 
 } // namespace

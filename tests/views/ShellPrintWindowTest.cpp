@@ -14,9 +14,11 @@
 namespace {
 
 int g_messageCount = 0;
-int CountMessage(const CString&, UINT)
+CString g_lastMessage;
+int CountMessage(const CString& text, UINT)
 {
     ++g_messageCount;
+    g_lastMessage = text;
     return IDOK;
 }
 
@@ -74,6 +76,43 @@ TEST(ShellPrintWindowTest, SlashPOpensTheFilePrintsTheActiveViewWithoutTheDialog
         EXPECT_EQ(std::string::npos, text.find(record, at + 1)) << record;
     }
     PdfOutput::Remove(pdf);
+}
+
+// "/pt file printer" with a printer that does not exist: one message that
+// names it (not that no printer is installed), and the program ends.
+TEST(ShellPrintWindowTest, SlashPtWithAnUnknownPrinterNamesIt)
+{
+    g_messageCount = 0;
+    AfxSetMessageBoxHook(CountMessage);
+    CTestPrinterServices printer;
+    CPrinterServices::Set(&printer);
+    ScratchFolder folder;
+    CString path = folder.File("unknown-printer.vly");
+    {
+        PrintViewFixture source;
+        source.doc.OnNewDocument();
+        source.AddBoundText(3);
+        ASSERT_TRUE(source.doc.OnSaveDocument(path));
+    }
+    BOOL goesOn = TRUE;
+    {
+        CWinApp app("打印测试");
+        CSingleDocTemplate* docTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(CVellaryDoc),
+                                                                 RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(CPageView));
+        docTemplate->SetDocStrings("Vellary\n\nVellary\nVellary 文件 (*.vly)\n.vly\nVellary.Document\nVellary Document");
+        app.AddDocTemplate(docTemplate);
+        CCommandLineInfo command;
+        command.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+        command.m_strFileName = path;
+        command.m_strPrinterName = "NoSuchPrinter";
+        goesOn = app.ProcessShellCommand(command);
+        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+    }
+    EXPECT_FALSE(goesOn);
+    EXPECT_EQ(1, g_messageCount);
+    EXPECT_NE(-1, g_lastMessage.Find("NoSuchPrinter")) << g_lastMessage.GetString();
+    CPrinterServices::Set(nullptr);
+    AfxSetMessageBoxHook(nullptr);
 }
 
 } // namespace

@@ -16,8 +16,11 @@ public:
     static const COLORREF kOddRowColour = 0x000080FF;    // RGB(255, 128, 0)
     static const COLORREF kEvenRowColour = 0x0080FFFF;   // RGB(255, 255, 128)
 
-    // The grid's callback; data is the CVellaryDoc*.
+    // The grid's callbacks; data is the CVellaryDoc*. Widest names the texts
+    // a column is sized by: a data column's longest texts, the row header's
+    // largest key.
     static void Answer(GRIDCELLREQUEST* request, LPARAM data);
+    static void Widest(int col, std::vector<CString>& texts, LPARAM data);
     // Makes grid show doc: virtual mode with this callback (the counts are
     // the caller's).
     static void Bind(CGridCtrl& grid, CVellaryDoc* doc);

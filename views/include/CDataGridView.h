@@ -10,6 +10,8 @@
 #include "CView.h"
 #include "CGridCtrl.h"
 
+#include <vector>
+
 class CVellaryDoc;
 class CCmdUI;
 
@@ -68,11 +70,14 @@ protected:
     afx_msg void OnUpdateDeleteSelectedRows(CCmdUI* cmdUI);
     afx_msg void OnUpdateToggleReadOnly(CCmdUI* cmdUI);
     afx_msg void OnUpdateEditCutCopy(CCmdUI* cmdUI);
+    afx_msg void OnUpdateEditCut(CCmdUI* cmdUI);
     afx_msg void OnUpdateEditPaste(CCmdUI* cmdUI);
     // Import commands (CDataGridViewImport.cpp)
     afx_msg void OnReadFromFile();
     afx_msg void OnReadFromDatabase();
     void ImportFrom(const char* file, const char* importEntry, const char* freeEntry, BOOL freeAfterCancel);
+    // Appends the block's count records to the table; answers how many.
+    int AppendImported(const char* block, int count, const std::vector<int>& ids);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -32,6 +32,8 @@ public:
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    // The page and the label being drawn when a run stopped.
+    CString DescribePrintStop(CPrintInfo* info) override;
     void OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CView* view) override;
 
     // The default printer's settings into m_devMode, the paper size and the offsets.

@@ -80,6 +80,11 @@ public:
     int m_rulerPixels;
     CSelectionTracker m_tracker;
 
+private:
+    // A key went down in the view and has not come up yet: the release of a
+    // key pressed elsewhere (the Enter that closed a dialog) is not the view's.
+    BOOL m_keyDownSeen = FALSE;
+
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);

@@ -1,6 +1,7 @@
 // The data view's grid cells, read from the document.
 #include "CDataGridCells.h"
 #include "CVellaryDoc.h"
+#include "CDynamicData.h"
 
 #include <cstdlib>
 
@@ -27,10 +28,28 @@ void CDataGridCells::Answer(GRIDCELLREQUEST* request, LPARAM data)
     }
 }
 
+void CDataGridCells::Widest(int col, std::vector<CString>& texts, LPARAM data)
+{
+    const CVellaryDoc* doc = reinterpret_cast<const CVellaryDoc*>(data);
+    CDynamicData* column = doc != nullptr ? doc->GetDataColumnAt(col > 0 ? col - 1 : 0) : nullptr;
+    if (column == nullptr)
+        return;
+    int key = 0;
+    if (col > 0) {
+        column->GetLongestTexts(texts);
+    } else if (column->GetLargestKey(&key)) {
+        // Digits are about equally wide: the largest key is the widest header.
+        CString text;
+        text.Format("%d", key);
+        texts.push_back(text);
+    }
+}
+
 void CDataGridCells::Bind(CGridCtrl& grid, CVellaryDoc* doc)
 {
     grid.SetVirtualMode(TRUE);
     grid.SetCallbackFunc(&CDataGridCells::Answer, reinterpret_cast<LPARAM>(doc));
+    grid.SetWidestTextsFunc(&CDataGridCells::Widest, reinterpret_cast<LPARAM>(doc));
 }
 
 int CDataGridCells::ItemIdOf(const CString& header)

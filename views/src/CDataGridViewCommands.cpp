@@ -176,6 +176,12 @@ void CDataGridView::OnUpdateEditCutCopy(CCmdUI* cmdUI)
     cmdUI->Enable(m_grid.GetSelectedCellRange().IsValid());
 }
 
+void CDataGridView::OnUpdateEditCut(CCmdUI* cmdUI)
+{
+    // A read-only grid cuts nothing: the command is off rather than silent.
+    cmdUI->Enable(m_bEditable && m_grid.GetSelectedCellRange().IsValid());
+}
+
 void CDataGridView::OnUpdateEditPaste(CCmdUI* cmdUI)
 {
     cmdUI->Enable(m_bEditable && ::IsClipboardFormatAvailable(CF_TEXT) && m_columnCount != 0);

@@ -34,38 +34,79 @@ void CDataGridView::ImportFrom(const char* file, const char* importEntry, const 
     }
     CVellaryDoc* doc = GetDocument();
     CStringArray names;
+    std::vector<int> ids;   // the item ID of every name, as it was at the call
     int columns = doc != nullptr ? doc->GetDataColumnCount() : 0;
     for (int i = 0; i < columns; ++i) {
         CString name;
         int id = 0;
         doc->GetDataColumnInfo(i, name, &id);
         names.Add(name);
+        ids.push_back(id);
     }
     char* block = nullptr;
     int count = 0;
     int answer = importRecords(&names, &block, &count);
-    if (answer == 1 && block != nullptr && doc != nullptr) {
-        // The block holds one text per name; a grid column without one (the
-        // table changed since the last refill) gets an empty text.
-        CImportBlockReader reader(block);
-        std::vector<CString> texts(names.GetSize());
-        for (int r = 0; r < count; ++r) {
-            for (CString& text : texts) {
-                size_t length = 0;
-                const char* bytes = reader.Next(&length);
-                text = CString(bytes, static_cast<int>(length));
-            }
-            int key = 0;
-            AddRow(&key);
-            for (int c = 1; c <= m_columnCount; ++c)
-                doc->AppendDataCell(ColumnName(c), ColumnItemId(c),
-                                    c - 1 < static_cast<int>(texts.size()) ? texts[c - 1] : CString(), key);
-        }
-    }
+    if (answer == 1 && block != nullptr && doc != nullptr && AppendImported(block, count, ids) > 0)
+        doc->SetModifiedFlag();   // imported records are a change to save
     if (answer == 1 || freeAfterCancel) {
         freeBlock(block);
         m_grid.AutoSize();
     }
+}
+
+int CDataGridView::AppendImported(const char* block, int count, const std::vector<int>& ids)
+{
+    CVellaryDoc* doc = GetDocument();
+    // The block holds one text per name, record by record, and is read no
+    // further than its real size.
+    CImportBlockReader reader(block, ImportBlockSize(block));
+    std::vector<CString> texts(ids.size());
+    // Each text goes to the column of the item it was read for: a column
+    // that went away meanwhile is skipped whole, one that came meanwhile
+    // gets an empty text, so every column holds every record.
+    struct Target {
+        CString name;
+        int id = 0;
+        int text = -1;   // index into texts, -1 for none
+    };
+    std::vector<Target> targets(doc->GetDataColumnCount());
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+        doc->GetDataColumnInfo(i, targets[i].name, &targets[i].id);
+        for (size_t n = 0; n < ids.size() && targets[i].text < 0; ++n)
+            if (ids[n] == targets[i].id)
+                targets[i].text = static_cast<int>(n);
+    }
+    const CString none;
+    int appended = 0;
+    for (int r = 0; r < count; ++r) {
+        bool whole = true;
+        for (CString& text : texts) {
+            size_t length = 0;
+            const char* bytes = reader.Next(&length);
+            whole = whole && bytes != nullptr;
+            text = whole ? CString(bytes, static_cast<int>(length)) : CString();
+        }
+        if (!whole)
+            break;
+        int key = 0;
+        AddRow(&key);
+        for (const Target& target : targets)
+            doc->AppendDataCell(target.name, target.id, target.text >= 0 ? texts[target.text] : none, key);
+        ++appended;
+    }
+    // The grid shows the table's columns as they are now.
+    bool same = m_columnCount == doc->GetDataColumnCount();
+    for (int c = 1; same && c <= m_columnCount; ++c) {
+        CString name;
+        int id = 0;
+        doc->GetDataColumnInfo(c - 1, name, &id);
+        same = ColumnItemId(c) == id;
+    }
+    if (!same) {
+        FillGrid();
+        m_columnCount = doc->GetDataColumnCount();
+    }
+    return appended;
 }
 
 void CDataGridView::OnReadFromFile()

@@ -222,7 +222,7 @@ CRect CDesignCanvas::PrintedLabelRect(int printableWidth, int printableHeight) c
 
 void CDesignCanvas::DrawForPrinter(CDC* dc)
 {
-    dc->SetMapMode(MM_HIMETRIC);
+    CScreenMapping::ApplyDevice(dc);
     CRect label = PrintedLabelRect(100 * dc->GetDeviceCaps(HORZSIZE), 100 * dc->GetDeviceCaps(VERTSIZE));
     dc->SelectStockObject(BLACK_PEN);
     dc->SelectStockObject(WHITE_BRUSH);

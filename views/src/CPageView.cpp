@@ -5,6 +5,7 @@
 #include "CPageView.h"
 #include "AfxMessageBox.h"
 #include "CDC.h"
+#include "CScreenMapping.h"
 #include "COptionTree.h"
 #include "CPrinterServices.h"
 #include "CPropertyBar.h"
@@ -161,7 +162,7 @@ void CPageView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
 {
     // The page count and the print pass both lay the labels out on the
     // printer's printable area, so every label of the run prints exactly once.
-    dc->SetMapMode(MM_HIMETRIC);
+    CScreenMapping::ApplyDevice(dc);
     CSheetLayout layout =
         Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     int pages = layout.PageCount(m_labelCount);
@@ -182,6 +183,13 @@ void CPageView::OnPrint(CDC* dc, CPrintInfo* info)
 }
 
 void CPageView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+CString CPageView::DescribePrintStop(CPrintInfo* info)
+{
+    CString where;
+    where.Format("第 %u 页的标签 %d", info->m_nCurPage, m_curLabel);
+    return where;
+}
 
 void CPageView::OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CView* view)
 {

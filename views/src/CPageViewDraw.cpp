@@ -15,7 +15,7 @@ void CPageView::OnDraw(CDC* dc)
     }
     // The print pass (also each page of the print preview): the printable
     // area, labels from the margins on; nothing else.
-    dc->SetMapMode(MM_HIMETRIC);
+    CScreenMapping::ApplyDevice(dc);
     CSheetLayout layout = Layout(CSheetLayout::PrintArea(dc->GetDeviceCaps(HORZSIZE), dc->GetDeviceCaps(VERTSIZE)));
     CSheetPainter painter(GetDocument(), &m_background, m_printBorder, m_labelCount);
     painter.DrawPage(dc, layout, m_curPage, &m_curLabel);

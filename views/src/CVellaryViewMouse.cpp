@@ -70,10 +70,12 @@ void CVellaryView::OnLButtonDown(UINT flags, CPoint point)
     Invalidate(FALSE);
 }
 
-void CVellaryView::TrackLabelSize(CPoint)
+void CVellaryView::TrackLabelSize(CPoint point)
 {
+    // The corner keeps the offset at which it was grabbed: a click without a
+    // move leaves the label as it is.
     const CRect before = m_pageTracker.m_rect;
-    BOOL dragged = m_pageTracker.TrackRubberBand(this, before.TopLeft(), FALSE);
+    BOOL dragged = m_pageTracker.TrackHandle(CRectTracker::hitBottomRight, this, point, nullptr);
     CRect rect = m_pageTracker.m_rect;
     if (!dragged || rect == before) {
         m_pageTracker.m_rect = before;
@@ -231,6 +233,7 @@ BOOL CVellaryView::OnMouseWheel(UINT flags, short delta, CPoint point)
 
 void CVellaryView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
+    m_keyDownSeen = TRUE;
     const bool changes = m_tracker.GetCount() > 0;
     const int items = GetDocument()->m_items.GetCount();
     BOOL redraw = FALSE;
@@ -242,7 +245,14 @@ void CVellaryView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     Invalidate(FALSE);
 }
 
-void CVellaryView::OnKeyUp(UINT, UINT, UINT) { m_tracker.ShowProperties(); }
+void CVellaryView::OnKeyUp(UINT, UINT, UINT)
+{
+    if (!m_keyDownSeen) return;
+    m_keyDownSeen = FALSE;
+    // The page shows the nudged position; after Delete, the label's page (no
+    // page of an item that is gone, whose edits would go nowhere).
+    ShowPage();
+}
 
 LRESULT CVellaryView::OnClearSelection(WPARAM, LPARAM)
 {

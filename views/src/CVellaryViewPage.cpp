@@ -133,8 +133,14 @@ void CVellaryView::OnBackgroundLink(COptionTreeLinkRow* row)
         HMENU menu = ::CreatePopupMenu();
         ::AppendMenuW(menu, MF_STRING, MENU_REMOVE_BACKGROUND, CString("取消背景图").ToWide().c_str());
         ::AppendMenuW(menu, MF_STRING, MENU_CHOOSE_BACKGROUND, CString("选择背景图").ToWide().c_str());
+        // At the bottom-left corner of the row as the tree shows it (the link's
+        // own window is not where the row is).
         CRect rect;
-        row->GetWindowRect(&rect);
+        COptionTree* tree = PropertyTree();
+        if (tree != nullptr && tree->GetRowCells(row, &rect, nullptr, nullptr))
+            tree->GetRowArea()->ClientToScreen(&rect);
+        else
+            row->GetWindowRect(&rect);
         choice = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, rect.left, rect.bottom, 0,
                                   m_hWnd, nullptr);
         ::DestroyMenu(menu);

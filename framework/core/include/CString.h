@@ -80,6 +80,9 @@ public:
     // Code page 936 <-> UTF-16, for the W functions of the platform.
     std::wstring ToWide() const;
     static CString FromWide(const wchar_t* text, int length = -1);
+    // The same, counting through unmappable the characters that code page
+    // 936 cannot hold; each of them becomes "?".
+    static CString FromWide(const wchar_t* text, int length, int* unmappable);
 
     // True when the byte at index is the lead byte of a double-byte character.
     static bool IsLeadByte(unsigned char ch);

@@ -650,6 +650,39 @@ std::wstring CString::ToWide() const
     return result;
 }
 
+CString CString::FromWide(const wchar_t* text, int length, int* unmappable)
+{
+    *unmappable = 0;
+    if (text == nullptr)
+        return CString();
+    if (length < 0)
+        length = (int)wcslen(text);
+    // A surrogate pair is one character: it becomes one "?" (code page 936
+    // holds nothing beyond the basic plane), so that the count is of characters.
+    std::wstring units;
+    units.reserve(length);
+    int marks = 0;
+    for (int i = 0; i < length; ++i) {
+        wchar_t ch = text[i];
+        if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            ++i;
+            ch = 0xFFFF;   // not in code page 936
+        }
+        if (ch == L'?')
+            ++marks;
+        units.push_back(ch);
+    }
+    CString result = FromWide(units.c_str(), (int)units.size());
+    // Code page 936 never uses "?" as a second byte: every other "?" is a
+    // character that did not map.
+    int questions = 0;
+    for (int i = 0; i < result.GetLength(); ++i)
+        if (result[i] == '?')
+            ++questions;
+    *unmappable = questions - marks;
+    return result;
+}
+
 CString CString::FromWide(const wchar_t* text, int length)
 {
     CString result;

@@ -50,6 +50,9 @@ public:
     virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // Where a run stopped, for the one message of a run that failed part-way
+    // ("第 2 页" here; a view that knows more names more).
+    virtual CString DescribePrintStop(CPrintInfo* info);
     afx_msg void OnFilePrint();
     afx_msg void OnFilePrintPreview();
     virtual void OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CView* previewView);

@@ -3,7 +3,7 @@
 // as 32 pixels, and the items take a fixed 32-pixel margin for it when they get
 // a rectangle from the screen, so every screen conversion goes through here
 // (the scrolling view's 0.01 mm mode included). Printer and metafile contexts
-// keep the platform's own 0.01 mm mapping.
+// get their exact 0.01 mm mapping from ApplyDevice.
 #pragma once
 
 #include "FrameworkApi.h"
@@ -19,6 +19,11 @@ public:
     // are left as they are.
     static void Apply(CDC* dc);
     static void Apply(HDC dc);
+    // Puts a printer's or a metafile's context into its exact 0.01 mm mapping
+    // (anisotropic, y up): 2540 units are the device's pixels per inch on each
+    // axis (LOGPIXELSX, LOGPIXELSY). The platform's metric modes scale by the
+    // page size in whole millimetres instead, which prints 0.4 % off.
+    static void ApplyDevice(CDC* dc);
 
     // A length in 0.01 mm as screen pixels and back, truncated toward zero.
     static int UnitsToPixels(int units) { return (int)((long long)units * kPixels / kUnits); }

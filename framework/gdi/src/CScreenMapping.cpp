@@ -16,6 +16,14 @@ void CScreenMapping::Apply(CDC* dc)
     dc->SetViewportExt(kPixels, -kPixels);
 }
 
+void CScreenMapping::ApplyDevice(CDC* dc)
+{
+    const int unitsPerInch = 2540;
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(unitsPerInch, unitsPerInch);
+    dc->SetViewportExt(dc->GetDeviceCaps(LOGPIXELSX), -dc->GetDeviceCaps(LOGPIXELSY));
+}
+
 int CScreenMapping::PointsToPixels(int points)
 {
     // One inch is 2540 units; 72 points make an inch.

@@ -2,6 +2,7 @@
 #include "CView.h"
 #include "AfxMessageBox.h"
 #include "CDocument.h"
+#include "CException.h"
 #include "CFrameWnd.h"
 #include "CMetafilePrinter.h"
 #include "CPrintInfo.h"
@@ -11,12 +12,53 @@
 #include "CWinApp.h"
 #include "FrameworkPrintIds.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 
 namespace {
 
 const char kNoPrinter[] = "没有安装打印机。请先安装一台打印机,再打印或预览。";
 const char kPrintFailed[] = "打印失败:打印机没有接受这份文档。";
+const char kPrintStopped[] = "打印没有完成:在%s停止(%s)。\n打印作业已取消,没有送到打印机。";
+const char kSpoolerRefused[] = "打印机没有接受这一页";
+
+// The reason an exception gives, for the message of a stopped run.
+CString ExceptionText(const CException& e)
+{
+    char text[512] = {};
+    if (!e.GetErrorMessage(text, sizeof(text)) || !text[0])
+        return CString("打印时出错");
+    return CString(text);
+}
+
+// One page of a run: start it, draw it, end it. FALSE with the reason when
+// the spooler refuses a step or the drawing throws.
+template <class Draw>
+BOOL PrintOnePage(CPrintTarget* target, Draw draw, CString* reason)
+{
+    if (target->StartPage() <= 0) {
+        *reason = kSpoolerRefused;
+        return FALSE;
+    }
+    try {
+        draw();
+    } catch (const CException& e) {
+        *reason = ExceptionText(e);
+        return FALSE;
+    } catch (const std::bad_alloc&) {
+        *reason = "内存不足";
+        return FALSE;
+    } catch (const std::exception& e) {
+        *reason = e.what();
+        return FALSE;
+    }
+    if (target->EndPage() <= 0) {
+        *reason = kSpoolerRefused;
+        return FALSE;
+    }
+    return TRUE;
+}
 
 // The application's printer, or the system's default printer when there is
 // no application object.
@@ -31,20 +73,40 @@ HDC DefaultPrinterDC()
     return ::GetDefaultPrinterW(name, &size) ? ::CreateDCW(L"WINSPOOL", name, nullptr, nullptr) : NULL;
 }
 
+// Why no printer context could be made: the chosen printer by its name when
+// there is one (the /pt command line names it), else no printer at all.
+CString NoPrinterText(const CString& chosen)
+{
+    if (chosen.IsEmpty())
+        return CString(kNoPrinter);
+    CString text;
+    text.Format("找不到打印机“%s”,无法打印或预览。请检查打印机的名称。", chosen.GetString());
+    return text;
+}
+
+// The device name of the application's chosen printer, if it chose one.
+CString ChosenPrinterName()
+{
+    CWinApp* app = AfxGetApp();
+    HGLOBAL names = app ? app->m_hDevNames : NULL;
+    if (!names)
+        return CString();
+    const DEVNAMES* record = static_cast<const DEVNAMES*>(::GlobalLock(names));
+    if (!record)
+        return CString();
+    CString device = CString::FromWide(reinterpret_cast<const wchar_t*>(record) + record->wDeviceOffset);
+    ::GlobalUnlock(names);
+    return device;
+}
+
 // The device name of the printer a context was made for.
 CString PrinterName(HDC printer)
 {
     if (!printer)
         return CString();
-    HGLOBAL names = NULL;
-    if (CWinApp* app = AfxGetApp())
-        names = app->m_hDevNames;
-    if (names) {
-        const DEVNAMES* record = static_cast<const DEVNAMES*>(::GlobalLock(names));
-        CString device = CString::FromWide(reinterpret_cast<const wchar_t*>(record) + record->wDeviceOffset);
-        ::GlobalUnlock(names);
-        return device;
-    }
+    CString chosen = ChosenPrinterName();
+    if (!chosen.IsEmpty())
+        return chosen;
     wchar_t name[256];
     DWORD size = 256;
     return ::GetDefaultPrinterW(name, &size) ? CString::FromWide(name) : CString();
@@ -68,7 +130,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info)
     if (info->m_bPreview || info->m_bDirect) {
         info->m_pd.hDC = DefaultPrinterDC();
         if (!info->m_pd.hDC) {
-            AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(NoPrinterText(ChosenPrinterName()), MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
         return TRUE;
@@ -99,7 +161,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info)
     if (!info->m_pd.hDC)
         info->m_pd.hDC = DefaultPrinterDC();
     if (!info->m_pd.hDC) {
-        AfxMessageBox(kNoPrinter, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(NoPrinterText(ChosenPrinterName()), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return TRUE;
@@ -120,6 +182,13 @@ void CView::OnPrint(CDC* dc, CPrintInfo*)
 }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+CString CView::DescribePrintStop(CPrintInfo* info)
+{
+    CString where;
+    where.Format("第 %u 页", info->m_nCurPage);
+    return where;
+}
 
 void CView::OnFilePrint()
 {
@@ -152,7 +221,10 @@ void CView::OnFilePrint()
     if (top) top->EnableWindow(FALSE);
     CPrintingDialog::ResetAbort();
 
-    BOOL failed = FALSE;
+    // A run that stops part-way is aborted, never ended: the printer gets no
+    // short document that looks complete.
+    BOOL failed = FALSE, stopped = FALSE;
+    CString reason, where;
     if (target->StartDoc(docName) <= 0) {
         failed = TRUE;
     } else {
@@ -174,19 +246,15 @@ void CView::OnFilePrint()
             if (!info.m_bContinuePrinting)
                 break;
             printing.ShowPage(page);
-            if (target->StartPage() <= 0) {
-                failed = TRUE;
-                break;
-            }
-            OnPrint(dc, &info);
-            if (target->EndPage() <= 0) {
-                failed = TRUE;
+            if (!PrintOnePage(target, [&] { OnPrint(dc, &info); }, &reason)) {
+                stopped = TRUE;
+                where = DescribePrintStop(&info);
                 break;
             }
             if (!CPrintingDialog::AbortProc(dc->GetSafeHdc(), 0))
                 break;
         }
-        if (failed || CPrintingDialog::UserAborted())
+        if (stopped || CPrintingDialog::UserAborted())
             target->AbortDoc();
         else if (target->EndDoc() <= 0)
             failed = TRUE;
@@ -194,8 +262,13 @@ void CView::OnFilePrint()
     }
     if (top) top->EnableWindow(TRUE);
     printing.Close();
-    if (failed)
+    if (stopped) {
+        CString text;
+        text.Format(kPrintStopped, where.GetString(), reason.GetString());
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    } else if (failed) {
         AfxMessageBox(kPrintFailed, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void CView::OnFilePrintPreview()

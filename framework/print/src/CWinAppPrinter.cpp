@@ -156,7 +156,7 @@ INT_PTR CWinApp::DoPrintDialog(PRINTDLG* pd)
     pd->lStructSize = sizeof(PRINTDLG);
     pd->hDevMode = m_hDevMode;
     pd->hDevNames = m_hDevNames;
-    if (pd->hwndOwner == NULL) pd->hwndOwner = AfxGetMainWndHandle();
+    if (pd->hwndOwner == NULL) pd->hwndOwner = AfxGetModalOwner(NULL);
     INT_PTR result = g_printDlgHook ? g_printDlgHook(pd) : (::PrintDlgW(pd) ? IDOK : IDCANCEL);
     // The dialog may have replaced the handles, whatever the answer.
     m_hDevMode = pd->hDevMode;

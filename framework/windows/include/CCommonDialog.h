@@ -1,5 +1,6 @@
 // CCommonDialog: base of the system's common dialogs (file, font, colour).
-// DoModal shows the system dialog, owned by the parent or the main window.
+// DoModal shows the system dialog centred on its owner: the parent or the
+// main window, or the modal dialog in front when that one is disabled.
 //
 // Test seam: while a hook is set (AfxSetCommonDialogHook), DoModal of every
 // common dialog calls the hook instead of showing the system dialog, and
@@ -29,4 +30,7 @@ protected:
     HWND GetOwnerHwnd() const;
     // TRUE when the test hook answered; *pResult is its answer.
     BOOL CallHook(INT_PTR* pResult);
+    // The system dialog's hook procedure that centres it on its owner. An
+    // explorer-style file dialog's hook is a child of the dialog it centres.
+    static UINT_PTR CALLBACK CentreHook(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };

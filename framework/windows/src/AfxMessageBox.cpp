@@ -17,9 +17,8 @@ int AfxMessageBox(const char* text, UINT type, UINT helpId)
     CString message(text);
     if (g_hook != NULL)
         return g_hook(message, type);
-    HWND owner = AfxGetMainWndHandle();
-    if (owner != NULL && !IsWindow(owner))
-        owner = NULL;
+    // Owned by what is in front: a dialog's message box blocks that dialog.
+    HWND owner = AfxGetModalOwner(NULL);
     std::wstring wideText = message.ToWide();
     std::wstring caption = AppName().ToWide();
     return MessageBoxW(owner, wideText.c_str(), caption.c_str(), type);

@@ -29,6 +29,10 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
 INT_PTR CColorDialog::DoModal()
 {
     m_cc.hwndOwner = GetOwnerHwnd();
+    if (!(m_cc.Flags & CC_ENABLEHOOK)) {
+        m_cc.Flags |= CC_ENABLEHOOK;
+        m_cc.lpfnHook = &CentreHook;
+    }
     INT_PTR hooked;
     if (CallHook(&hooked))
         return hooked;

@@ -24,14 +24,19 @@ CCommonDialog::CCommonDialog(CWnd* pParentWnd) : CDialog()
 
 HWND CCommonDialog::GetOwnerHwnd() const
 {
-    HWND hWnd = m_pParentWnd->GetSafeHwnd();
-    if (hWnd == NULL)
-        hWnd = AfxGetMainWndHandle();
-    if (hWnd != NULL && !::IsWindow(hWnd))
-        return NULL;
-    while (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) && ::GetParent(hWnd) != NULL)
-        hWnd = ::GetParent(hWnd);
-    return hWnd;
+    return AfxGetModalOwner(m_pParentWnd->GetSafeHwnd());
+}
+
+UINT_PTR CALLBACK CCommonDialog::CentreHook(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
+{
+    bool child = (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0;
+    if (child && message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == CDN_INITDONE) {
+        CWnd::FromHandle(::GetParent(hWnd))->CenterWindow();
+    } else if (!child && message == WM_INITDIALOG) {
+        CWnd::FromHandle(hWnd)->CenterWindow();
+        return TRUE;   // the default focus
+    }
+    return 0;
 }
 
 BOOL CCommonDialog::CallHook(INT_PTR* pResult)

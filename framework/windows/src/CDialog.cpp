@@ -102,14 +102,9 @@ INT_PTR CDialog::DoModal()
     if (lpTemplate == NULL || m_hWnd != NULL)
         return -1;
 
-    // The owner: the given parent or the main window, as a top-level window.
-    HWND hWndOwner = m_pParentWnd->GetSafeHwnd();
-    if (hWndOwner == NULL)
-        hWndOwner = AfxGetMainWndHandle();
-    if (hWndOwner != NULL && !::IsWindow(hWndOwner))
-        hWndOwner = NULL;
-    while (hWndOwner != NULL && (::GetWindowLongW(hWndOwner, GWL_STYLE) & WS_CHILD) && ::GetParent(hWndOwner))
-        hWndOwner = ::GetParent(hWndOwner);
+    // The owner: the given parent or the main window, or the modal dialog in
+    // front when a running modal loop disabled that one.
+    HWND hWndOwner = AfxGetModalOwner(m_pParentWnd->GetSafeHwnd());
 
     bool enableOwner = hWndOwner != NULL && ::IsWindowEnabled(hWndOwner);
     if (enableOwner)
@@ -120,9 +115,15 @@ INT_PTR CDialog::DoModal()
     m_bContinueModal = true;
     if (CreateFromTemplate(lpTemplate, hWndOwner, hInst)) {
         if (m_bContinueModal) {
+            // Centred on its owner (on the screen without one), wherever the
+            // template placed it.
+            CenterWindow();
             if (!::IsWindowVisible(m_hWnd))
                 ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+            HWND modal = m_hWnd;
+            AfxPushModalWindow(modal);
             RunModalLoop();
+            AfxPopModalWindow(modal);
         }
         // Hide before the owner comes back, so that activation goes there.
         if (m_hWnd != NULL)

@@ -89,6 +89,10 @@ INT_PTR CFileDialog::DoModal()
     if (m_ofn.lpstrFile == m_fileBuffer.data() && (m_ofn.Flags & OFN_ALLOWMULTISELECT))
         EnsureFileBuffer(kMultiBuffer);
     m_ofn.hwndOwner = GetOwnerHwnd();
+    if (!(m_ofn.Flags & OFN_ENABLEHOOK)) {
+        m_ofn.Flags |= OFN_ENABLEHOOK;
+        m_ofn.lpfnHook = &CentreHook;
+    }
     INT_PTR hooked;
     if (CallHook(&hooked))
         return hooked;

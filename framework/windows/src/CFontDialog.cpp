@@ -50,6 +50,10 @@ INT_PTR CFontDialog::DoModal()
 {
     m_cf.lpLogFont = &m_lf;
     m_cf.hwndOwner = GetOwnerHwnd();
+    if (!(m_cf.Flags & CF_ENABLEHOOK)) {
+        m_cf.Flags |= CF_ENABLEHOOK;
+        m_cf.lpfnHook = &CentreHook;
+    }
     INT_PTR hooked;
     if (CallHook(&hooked))
         return hooked;

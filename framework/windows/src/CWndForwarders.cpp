@@ -419,7 +419,7 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT nType)
         return hook(CString(text), nType);
     std::wstring wideText = CString(text).ToWide();
     std::wstring wideCaption = (caption != NULL ? CString(caption) : AfxGetAppName()).ToWide();
-    return ::MessageBoxW(m_hWnd, wideText.c_str(), wideCaption.c_str(), nType);
+    return ::MessageBoxW(AfxGetModalOwner(m_hWnd), wideText.c_str(), wideCaption.c_str(), nType);
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept) { ::DragAcceptFiles(m_hWnd, bAccept); }

@@ -32,6 +32,7 @@
 #include "CWnd.h"
 #include "CFont.h"
 #include "CGridCellRange.h"
+#include "CCutTextTip.h"
 
 #include <memory>
 #include <vector>
@@ -64,6 +65,10 @@ struct GRIDCELLREQUEST {
     UINT format;
 };
 typedef void (*GRIDCELLCALLBACK)(GRIDCELLREQUEST* request, LPARAM data);
+// What a virtual grid measures of a column besides its fixed rows: a few
+// texts that stand for its widest cells (a table's longest texts, a row
+// header's largest key), so that sizing never reads every row.
+typedef void (*GRIDWIDESTCALLBACK)(int col, std::vector<CString>& texts, LPARAM data);
 
 class CGridInPlaceEdit;
 
@@ -121,10 +126,14 @@ public:
     void SetVirtualMode(BOOL virtualMode);
     BOOL GetVirtualMode() const { return m_virtual; }
     void SetCallbackFunc(GRIDCELLCALLBACK callback, LPARAM data);
+    void SetWidestTextsFunc(GRIDWIDESTCALLBACK callback, LPARAM data);
 
     // --- Sizes ----------------------------------------------------------
-    // Sizes every column to its widest text and the rows to the font. In
-    // virtual mode only the fixed rows and the rows on the screen are measured.
+    // Sizes every column to its widest text and the rows to the font; no
+    // column grows wider than the grid's window (a cut text ends in "..." and
+    // shows whole in a tool tip). In virtual mode the fixed rows and the
+    // widest-texts callback's texts are measured, or without that callback
+    // the rows on the screen.
     void AutoSize();
     // Widens col when its text at row needs more room (an edit's cheap
     // re-measure).
@@ -257,6 +266,12 @@ private:
     void InvalidateCell(int row, int col);
     void EnsureFont();
     int MeasureText(CDC* dc, const CString& text) const;
+    // A column width no wider than the window (when it has a size).
+    int CappedWidth(int width) const;
+
+    // Tool tips of cut texts (CGridCtrlTips.cpp)
+    void UpdateCellTip(POINT point, const MSG* relay);
+    bool IsTextCut(int row, int col) const;
 
     // Selection and input (CGridCtrlSelection.cpp)
     void SelectFromClick(const CCellID& cell, UINT flags);
@@ -286,6 +301,10 @@ private:
     BOOL m_virtual;
     GRIDCELLCALLBACK m_callback;
     LPARAM m_callbackData;
+    GRIDWIDESTCALLBACK m_widestCallback;
+    LPARAM m_widestData;
+    CCutTextTip m_tip;     // shows a cut text whole
+    CCellID m_tipCell;     // the cell under the mouse
     // The text that GetItemText answers for one cell of a virtual grid while
     // its change notification runs.
     CCellID m_pendingCell;

@@ -29,6 +29,7 @@ END_MESSAGE_MAP()
 
 CGridCtrl::CGridCtrl()
     : m_rowCount(0), m_fixedRows(0), m_fixedCols(0), m_virtual(FALSE), m_callback(nullptr), m_callbackData(0),
+      m_widestCallback(nullptr), m_widestData(0),
       m_rowHeight(20), m_textHeight(14), m_defaultColWidth(64), m_hFont(NULL), m_editable(TRUE), m_dragAndDrop(FALSE),
       m_selectable(TRUE), m_selectWholeRows(FALSE), m_selectWholeCols(FALSE), m_scrollRow(0), m_scrollX(0), m_scrollBarsPending(FALSE),
       m_repaintPending(FALSE),

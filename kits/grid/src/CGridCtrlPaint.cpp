@@ -306,6 +306,12 @@ void CGridCtrl::DrawCell(CDC* dc, int row, int col, const RECT& rect) const
     std::wstring wide = cell.text.ToWide();
     int length = static_cast<int>(wide.size());
     ::SetTextColor(hdc, fg);
+    // A text wider than its cell is drawn cut, with "...".
+    if (!fixed && oneLine && length > 0) {
+        SIZE extent = {};
+        ::GetTextExtentPoint32W(hdc, wide.c_str(), length, &extent);
+        oneLine = extent.cx <= textRect.right - textRect.left;
+    }
     if (!fixed && oneLine) {
         // The common cell, left-aligned on one line: background and text in
         // one clipped call, much cheaper than laying the text out.

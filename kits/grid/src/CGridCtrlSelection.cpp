@@ -229,8 +229,10 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     NotifySelectionChanged();
 }
 
-void CGridCtrl::OnMouseMove(UINT, CPoint point)
+void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
 {
+    MSG relay = {m_hWnd, WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y), ::GetMessageTime(), {}};
+    UpdateCellTip(point, &relay);
     m_lastMouse = point;
     switch (m_mode) {
     case kSizingColumn:

@@ -345,6 +345,20 @@ int CGridCtrl::MeasureText(CDC* dc, const CString& text) const
     return size.cx;
 }
 
+int CGridCtrl::CappedWidth(int width) const
+{
+    RECT client = {};
+    if (m_hWnd != NULL)
+        ::GetClientRect(m_hWnd, &client);
+    return client.right > 16 ? std::min(width, static_cast<int>(client.right)) : width;
+}
+
+void CGridCtrl::SetWidestTextsFunc(GRIDWIDESTCALLBACK callback, LPARAM data)
+{
+    m_widestCallback = callback;
+    m_widestData = data;
+}
+
 void CGridCtrl::AutoSize()
 {
     EnsureFont();
@@ -352,20 +366,30 @@ void CGridCtrl::AutoSize()
     CDC* dc = CDC::FromHandle(screen);
     HGDIOBJ old = ::SelectObject(screen, m_hFont);
     const int margin = 8;
-    // A virtual grid measures its fixed rows and a screenful from the top row
-    // (at least kVirtualMeasureRows, as it may not be sized yet): its cells are
-    // read from elsewhere, and a table may hold millions of them.
+    // A virtual grid's cells are read from elsewhere, and a table may hold
+    // millions of them: it measures its fixed rows and the texts that the
+    // widest-texts callback names, or without one a screenful from the top
+    // row (at least kVirtualMeasureRows, as it may not be sized yet).
     const int kVirtualMeasureRows = 60;
     int lastRow = m_rowCount - 1;
     if (m_virtual)
-        lastRow = std::min(lastRow, GetTopRow() + std::max(GetVisibleRowCount(), kVirtualMeasureRows));
+        lastRow = m_widestCallback != nullptr
+                      ? std::min(lastRow, m_fixedRows - 1)
+                      : std::min(lastRow, GetTopRow() + std::max(GetVisibleRowCount(), kVirtualMeasureRows));
+    std::vector<CString> widest;
     for (int c = 0; c < GetColumnCount(); ++c) {
         int width = 0;
         for (int r = 0; r < m_fixedRows && r <= lastRow; ++r)
             width = std::max(width, MeasureText(dc, GetItemText(r, c)));
-        for (int r = m_virtual ? GetTopRow() : m_fixedRows; r <= lastRow; ++r)
+        for (int r = m_virtual ? std::max(GetTopRow(), m_fixedRows) : m_fixedRows; r <= lastRow; ++r)
             width = std::max(width, MeasureText(dc, GetItemText(r, c)));
-        m_colWidths[c] = std::max(width + margin, 16);
+        if (m_virtual && m_widestCallback != nullptr && m_rowCount > m_fixedRows) {
+            widest.clear();
+            m_widestCallback(c, widest, m_widestData);
+            for (const CString& text : widest)
+                width = std::max(width, MeasureText(dc, text));
+        }
+        m_colWidths[c] = CappedWidth(std::max(width + margin, 16));
     }
     ::SelectObject(screen, old);
     ::ReleaseDC(m_hWnd, screen);
@@ -382,6 +406,7 @@ void CGridCtrl::AutoSizeCell(int row, int col)
     int width = MeasureText(CDC::FromHandle(screen), GetItemText(row, col)) + 8;
     ::SelectObject(screen, old);
     ::ReleaseDC(m_hWnd, screen);
+    width = CappedWidth(width);
     if (width > m_colWidths[col])
         SetColumnWidth(col, width);
 }

@@ -55,6 +55,9 @@ public:
     // when it edits in place. NULL from: from the top (or the bottom).
     // Nothing changes when there is none.
     void MoveToEditableRow(const COptionTreeRow* from, BOOL backward);
+    // Moves the split between labels and values so that every shown row's
+    // label is drawn whole, as far as minValue pixels are left for the values.
+    void FitLabels(int minValue);
     // Width of the expand column.
     static const int kExpandColumn = 16;
 

@@ -3,6 +3,7 @@
 #include "COptionTree.h"
 #include "CDC.h"
 #include "CFontDialog.h"
+#include "AfxMessageBox.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,8 @@ int PointsOfHeight(int height)
 {
     return height == 0 ? 0 : ::MulDiv(std::abs(height), 72, ScreenPixelsPerInch());
 }
+
+const char kVerticalFace[] = "竖排字体(名称以 @ 开头)不能用于横排的文字,请选择另一种字体。";
 
 } // namespace
 
@@ -108,12 +111,17 @@ void COptionTreeFontRow::Activate()
     LOGFONTA shown = m_logFont;
     if (m_points > 0)
         shown.lfHeight = -::MulDiv(m_points, ScreenPixelsPerInch(), 72);
-    CFontDialog dialog(&shown, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, NULL, tree);
+    // Vertical ("@") faces lay the text sideways: the dialog does not list them.
+    CFontDialog dialog(&shown, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_NOVERTFONTS, NULL, tree);
     dialog.m_cf.rgbColors = m_textColor;
     COptionTree* held = EnterModal();
     INT_PTR answer = dialog.DoModal();
     if (!LeaveModal(held) || answer != IDOK)
         return;
+    if (dialog.GetFaceName().Left(1) == "@") {
+        AfxMessageBox(kVerticalFace, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const LONG heightBefore = m_logFont.lfHeight;
     const int points = dialog.GetSize() / 10;
     dialog.GetCurrentFont(&m_logFont);

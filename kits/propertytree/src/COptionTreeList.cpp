@@ -1,5 +1,6 @@
 // The row area of the property tree: layout, painting, mouse and keys.
 #include "COptionTreeList.h"
+#include "CClientDC.h"
 #include "COptionTree.h"
 #include "CPaintDC.h"
 #include "CBitmap.h"
@@ -145,6 +146,33 @@ int COptionTreeList::SplitX(int width) const
     if (x < kExpandColumn + kMinCell)
         x = kExpandColumn + kMinCell;
     return x;
+}
+
+void COptionTreeList::FitLabels(int minValue)
+{
+    CRect client;
+    GetClientRect(&client);
+    int usable = client.Width() - kExpandColumn;
+    if (usable <= 2 * kMinCell)
+        return;
+    if (!m_layoutValid)
+        Layout();
+    // The label cell starts after the expand column; its text as PaintRow
+    // places it: 4 pixels and the depth's indent in, 2 pixels before the split.
+    CClientDC dc(this);
+    int split = 0;
+    CFont* old = dc.SelectObject(m_tree->GetTreeFont());
+    for (COptionTreeRow* row : m_shown) {
+        if (row->IsCategory())
+            continue;   // a category's label has the whole row
+        int indent = row->GetDepth() * kCategoryIndent / 2;
+        split = std::max<int>(split, kExpandColumn + 4 + indent + dc.GetTextExtent(row->GetLabel()).cx + 2);
+    }
+    dc.SelectObject(old);
+    int x = std::max(SplitX(client.Width()), std::min<int>(split, client.Width() - std::max(minValue, kMinCell)));
+    m_splitRatio = static_cast<double>(x - kExpandColumn) / usable;
+    Invalidate(FALSE);
+    PlaceActiveEditor();
 }
 
 int COptionTreeList::IndexOf(const COptionTreeRow* row)

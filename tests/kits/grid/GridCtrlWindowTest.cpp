@@ -1,10 +1,14 @@
 // The grid control as a person uses it: a real window, clicks, drags and keys
 // as messages, its cells and notifications read back.
+#include "CutTextTipWatch.h"
 #include "GridHost.h"
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -352,6 +356,45 @@ TEST_F(GridCtrlWindowTest, VirtualModeReadsOnlyTheVisibleCellsOfAMillionRows)
     ASSERT_EQ(1, host.Count(GVN_ENDLABELEDIT));
     EXPECT_EQ(CString("edited"), host.notes.back().text);
     EXPECT_EQ(CString("v1000000.2"), Text(1000000, 2)) << "after the notification the callback answers again";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridCtrlTipWindowTest, ACutTextShowsWholeInATipAndNoColumnIsWiderThanTheGrid)
+{
+    if (!CPropertyTreeHost::UseScreenDesktop())
+        GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
+    CMouseRestore mouse;
+    CGridHost host;
+    ASSERT_TRUE(host.Open(480, 320, 40, 40, true));
+    host.Fill(6, 4);
+    const std::string whole = "一段很长的文字，" + std::string(300, 'x') + "，到这里才完";
+    host.grid.SetItemText(2, 1, whole.c_str());
+    host.grid.AutoSize();
+    RECT client;
+    ::GetClientRect(host.grid.m_hWnd, &client);
+    EXPECT_EQ(client.right, host.grid.GetColumnWidth(1)) << "as wide as the grid, no wider";
+
+    cut_text_tip::MoveMouseTo(host.grid.m_hWnd, host.CellPoint(2, 1));
+    bool up = cut_text_tip::WaitForTip(host.grid.m_hWnd, true);
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    RECT gridRect;
+    ::GetWindowRect(host.grid.m_hWnd, &gridRect);
+    ASSERT_TRUE(up) << "no tip over the cut text; tip " << cut_text_tip::TipOf(host.grid.m_hWnd) << " cursor " << cursor.x << ","
+                    << cursor.y << " grid " << gridRect.left << "," << gridRect.top << " under "
+                    << ::WindowFromPoint(cursor) << " grid " << host.grid.m_hWnd;
+    HWND tip = cut_text_tip::TipOf(host.grid.m_hWnd);
+    EXPECT_EQ(CString(whole.c_str()), cut_text_tip::TipText(tip, host.grid.m_hWnd));
+
+    // A text that fits shows no tip.
+    cut_text_tip::MoveMouseTo(host.grid.m_hWnd, host.CellPoint(3, 2));
+    EXPECT_TRUE(cut_text_tip::WaitForTip(host.grid.m_hWnd, false));
+    ::Sleep(1000);
+    CPropertyTreeHost::Pump();
+    EXPECT_FALSE(::IsWindowVisible(tip));
 }
 
 } // namespace

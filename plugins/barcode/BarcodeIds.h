@@ -1,0 +1,18 @@
+// Resource ids of the barcode drawing plug-in (Barcode.rc and its code).
+#pragma once
+
+#define IDS_PLUGIN_INFO 1
+#define IDS_PLUGIN_NAME 2
+
+#define IDD_BARCODE_SETTING 1000
+
+#define IDC_BARCODE_TEXT 1001
+#define IDC_BARCODE_SYMBOLOGY 1002
+#define IDC_BARCODE_HUMAN_READABLE 1003
+#define IDC_BARCODE_ROTATION 1004
+#define IDC_BARCODE_LEVEL 1005
+#define IDC_BARCODE_SIZE 1006
+#define IDC_BARCODE_PREVIEW 1007
+#define IDC_BARCODE_REASON 1008
+#define IDC_BARCODE_LEVEL_LABEL 1009
+#define IDC_BARCODE_SIZE_LABEL 1010

@@ -1,0 +1,19 @@
+// Resource ids of the shape drawing plug-in (Shape.rc and its code).
+#pragma once
+
+#define IDS_PLUGIN_INFO 1
+#define IDS_PLUGIN_NAME 2
+
+#define IDD_SHAPE_SETTING 1000
+
+#define IDC_SHAPE_KIND 1001
+#define IDC_SHAPE_WIDTH 1002
+#define IDC_SHAPE_STYLE 1003
+#define IDC_SHAPE_LINE_COLOUR 1004
+#define IDC_SHAPE_FILL 1005
+#define IDC_SHAPE_FILL_COLOUR 1006
+#define IDC_SHAPE_RADIUS 1007
+#define IDC_SHAPE_PREVIEW 1008
+#define IDC_SHAPE_REASON 1009
+#define IDC_SHAPE_LINE_SWATCH 1010
+#define IDC_SHAPE_FILL_SWATCH 1011

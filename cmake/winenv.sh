@@ -11,6 +11,7 @@
 #                                        display and a process that holds Wine's desktop
 #   winenv.sh ensure BUILD_DIR [NAME]    starts whatever of that is not running
 #   winenv.sh stop BUILD_DIR [NAME]      stops what start started
+#   winenv.sh scheduler                  starts the CUPS scheduler unless one runs
 # With VELLARY_USER_DISPLAY set, start uses that X display instead of an Xvfb
 # of its own and, on it, lets the user's window manager manage Wine's windows.
 # start also makes sure the CUPS PDF queue of the print tests exists (a machine-wide
@@ -105,17 +106,43 @@ PREFIX_STEPS=(chinese_fonts symbol_font unmanaged_windows odbc_drivers)
 service_step_print_queue() {
     local queue=VellaryPDF ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     command -v cupsd >/dev/null 2>&1 && [ -f "$ppd" ] || return 0
-    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-        # Installing cups does not start its scheduler here; it keeps running
-        # for the other checkouts after stop.
-        (cupsd -f </dev/null >/dev/null 2>&1 &)
-        for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
-    fi
+    winenv_ensure_scheduler || return 1
     if ! lpstat -p "$queue" >/dev/null 2>&1; then
         lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" >/dev/null 2>&1
     fi
     lpadmin -d "$queue" >/dev/null 2>&1
     mkdir -p "$HOME/PDF"
+}
+
+# Whether a CUPS scheduler answers on its socket. lpstat's answer is read in
+# the C locale: under zh_CN it would be translated.
+winenv_scheduler_answers() { LC_ALL=C LANGUAGE= lpstat -r 2>/dev/null | grep -q '^scheduler is running'; }
+
+# Makes sure exactly one scheduler serves this machine (or the one CUPS_SERVER
+# names, with VELLARY_CUPSD_ARGS giving its configuration). Every checkout's
+# environment may start at once: the first to find none starts it, under a
+# machine-wide lock held until the new scheduler answers, so the others find
+# it running. A scheduler that runs but does not answer yet is waited for,
+# never doubled. The scheduler keeps running for the other checkouts after
+# stop.
+winenv_ensure_scheduler() {
+    winenv_scheduler_answers && return 0
+    local key lock
+    key="$(printf '%s' "${CUPS_SERVER:-}${VELLARY_CUPSD_ARGS:-}" | cksum | cut -d' ' -f1)"
+    lock="${TMPDIR:-/tmp}/vellary-cupsd-$key.lock"
+    (
+        flock -w 120 8 || exit 1
+        winenv_scheduler_answers && exit 0
+        local command="cupsd -f${VELLARY_CUPSD_ARGS:+ $VELLARY_CUPSD_ARGS}"
+        if ! pgrep -x -f "$command" >/dev/null 2>&1; then
+            # Installing cups does not start its scheduler here.
+            # shellcheck disable=SC2086
+            (setsid cupsd -f ${VELLARY_CUPSD_ARGS:-} </dev/null >/dev/null 2>&1 8>&- &)
+        fi
+        for _ in $(seq 200); do winenv_scheduler_answers && exit 0; sleep 0.05; done
+        echo "winenv: the CUPS scheduler does not answer" >&2
+        exit 1
+    ) 8>"$lock"
 }
 
 # Tavisk reaches databases through Wine's odbc32 and the host's unixODBC. The
@@ -226,6 +253,9 @@ winenv_prepare_prefix() {
     local step ran=
     for step in "${PREFIX_STEPS[@]}"; do
         [ -f "$WINEPREFIX/.vellary-step-$step" ] && continue
+        # The environment's persistent server (of an earlier start) would never
+        # end, and the wait below with it: a new step ends it first.
+        [ -n "$ran" ] || wineserver -k >/dev/null 2>&1
         if "prefix_step_$step"; then
             touch "$WINEPREFIX/.vellary-step-$step"
             ran=1
@@ -331,4 +361,5 @@ case "${1:-env}" in
     start)  VELLARY_BUILD="$(mkdir -p "$2" && cd "$2" && pwd)"; winenv_start "${3:-}" ;;
     ensure) VELLARY_BUILD="$(mkdir -p "$2" && cd "$2" && pwd)"; winenv_running "${3:-}" || winenv_start "${3:-}" ;;
     stop)   VELLARY_BUILD="$(cd "$2" && pwd)"; winenv_stop "${3:-}" ;;
+    scheduler) winenv_ensure_scheduler ;;
 esac

@@ -42,6 +42,8 @@ public:
     void DetachDialog(HWND hDlg);
 
     void OnHoverTimer();
+    // Whether msg is a tick of the hover timer.
+    BOOL IsHoverTick(const MSG* msg) const;
     static void CALLBACK TimerProc(HWND hWnd, UINT message, UINT_PTR idEvent, DWORD time);
 
     static LRESULT CALLBACK ControlWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,

@@ -64,6 +64,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Shows and hides the controls, layout and data tools bars as the
+    // current view wants them, at the next layout.
+    void ApplyBarsOfView();
     // The bar a View toggle shows and hides (NULL when it has none).
     CControlBar* BarOfToggle(UINT nID);
     void ToggleBar(UINT nID);

@@ -35,6 +35,9 @@ public:
     BOOL InitInstance() override;
     // Frees the plug-in libraries, then the class library's exit processing.
     int ExitInstance() override;
+    // The skin's hover ticks are no activity: they do not end an idle period,
+    // so an untouched program does not update its bars ten times a second.
+    BOOL IsIdleMessage(MSG* pMsg) override;
 
     // --- Plug-in host -----------------------------------------------------------
     // Sets m_programFolder from the program file's full name (up to and

@@ -1,9 +1,14 @@
 // CFlatSkin's hover timer: every 100 ms it lights the skinned control under
-// the mouse and unlights the one before. One window-from-point query and a
-// few lookups per tick; it repaints only when the hot control or item changes.
+// the mouse and unlights the one before. While nothing is lit and the mouse
+// has not moved a tick costs two calls; otherwise one window-from-point query
+// and a few lookups. It repaints only when the hot control or item changes.
+// Its ticks are not the user's doing: the application's loop does not take
+// them for the end of an idle period (IsHoverTick).
 #include "CFlatSkin.h"
 #include "CFlatSkinPainter.h"
 #include "CFlatSkinRegistry.h"
+
+#include <climits>
 
 void CFlatSkin::StartTimer()
 {
@@ -18,6 +23,12 @@ void CFlatSkin::StopTimer()
     m_timerId = 0;
 }
 
+BOOL CFlatSkin::IsHoverTick(const MSG* msg) const
+{
+    return msg != nullptr && msg->message == WM_TIMER && msg->hwnd == NULL && m_timerId != 0 &&
+           msg->wParam == m_timerId;
+}
+
 void CALLBACK CFlatSkin::TimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
     GetInstance()->OnHoverTimer();
@@ -25,11 +36,20 @@ void CALLBACK CFlatSkin::TimerProc(HWND, UINT, UINT_PTR, DWORD)
 
 void CFlatSkin::OnHoverTimer()
 {
-    // Nothing changes while a button is held or a drag runs.
-    if (g_skinPainters.empty() || ::GetCapture() != NULL)
+    if (g_skinPainters.empty())
         return;
     POINT cursor;
     if (!::GetCursorPos(&cursor))
+        return;
+    // A mouse at rest over nothing lit changes nothing (checked first: it is
+    // every tick of an untouched program).
+    static POINT last = {LONG_MIN, LONG_MIN};
+    bool moved = cursor.x != last.x || cursor.y != last.y;
+    last = cursor;
+    if (!moved && g_skinHotWindow == NULL)
+        return;
+    // Nothing changes while a button is held or a drag runs.
+    if (::GetCapture() != NULL)
         return;
     HWND window = ::WindowFromPoint(cursor);
     CFlatSkinPainter* painter = FindPainter(window);

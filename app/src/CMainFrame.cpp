@@ -148,13 +148,19 @@ void CMainFrame::SetStatusText(int pane, const char* text)
 
 void CMainFrame::ShowBarsForView()
 {
-    // Controls, layout and data tools as the view wants them; the other bars stay.
+    ApplyBarsOfView();
+    RecalcLayout();
+}
+
+void CMainFrame::ApplyBarsOfView()
+{
+    // Controls, layout and data tools as the view wants them; the other bars
+    // stay. The shows and hides take effect at the next layout.
     bool design = m_nCurrentView == IDC_DESIGN_VIEW;
     bool data = m_nCurrentView == IDC_DATA_VIEW;
     if (design || data || m_nCurrentView == IDC_PRINT_VIEW) {
-        ShowControlBar(&m_wndControlBar, design, FALSE);
-        ShowControlBar(&m_wndLayoutBar, design, FALSE);
-        ShowControlBar(&m_wndDataBar, data, FALSE);
+        ShowControlBar(&m_wndControlBar, design, TRUE);
+        ShowControlBar(&m_wndLayoutBar, design, TRUE);
+        ShowControlBar(&m_wndDataBar, data, TRUE);
     }
-    RecalcLayout();
 }

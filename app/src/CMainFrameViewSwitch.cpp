@@ -62,30 +62,36 @@ void CMainFrame::OnSwitchView(UINT nID)
         return;
     m_nCurrentView = static_cast<int>(nID);
 
-    // The property page of the new view (the data view empties the tree in
-    // its initial update) and the tool bars it wants.
-    if (nID == IDC_DESIGN_VIEW) {
-        if (CVellaryView* design = dynamic_cast<CVellaryView*>(target))
-            design->ShowDesignProperties();
-    } else if (nID == IDC_PRINT_VIEW) {
-        if (CPageView* print = dynamic_cast<CPageView*>(target))
-            print->ShowProperties();
-    }
-    ShowBarsForView();
-
-    // The shown view always carries the first pane's id, which the layout
-    // gives the client area.
+    // The target's initial update fills its property page (the design
+    // view's or its selection's, the print settings; the data view's is
+    // empty), at most once per switch and only when it would show other
+    // values than it does.
+    //
+    // The bars the view wants, the swap of the views and the new view's place
+    // all go into one layout pass: the bars' shows and hides wait for it, and
+    // it moves every window at once (deferred window positions). The target
+    // is placed while still hidden and shown last, so it paints once.
+    ApplyBarsOfView();
     if (old != target) {
+        // The shown view always carries the first pane's id, which the
+        // layout gives the client area.
         int oldId = old->GetDlgCtrlID();
         old->SetDlgCtrlID(target->GetDlgCtrlID());
         target->SetDlgCtrlID(oldId);
-        old->ShowWindow(SW_HIDE);
     }
+    // The cursor position belongs to the design view: the other views leave
+    // its pane empty.
+    if (nID != IDC_DESIGN_VIEW)
+        SetStatusText(1, "");
     SetActiveView(target, TRUE);
-    m_wndPropertyBar.SetNotifyTarget(target);
     target->OnInitialUpdate();
-    target->ShowWindow(SW_SHOW);
+    // Each view keeps its page in the property bar: the target's is shown.
+    m_wndPropertyBar.ShowPage(target);
+    m_wndPropertyBar.SetNotifyTarget(target);
     RecalcLayout();
+    if (old != target)
+        old->ShowWindow(SW_HIDE);
+    target->ShowWindow(SW_SHOW);
 }
 
 LRESULT CMainFrame::OnClearSelection(WPARAM wParam, LPARAM lParam)

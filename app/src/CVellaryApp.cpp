@@ -77,6 +77,13 @@ BOOL CVellaryApp::InitInstance()
     return TRUE;
 }
 
+BOOL CVellaryApp::IsIdleMessage(MSG* pMsg)
+{
+    if (CFlatSkin::GetInstance()->IsHoverTick(pMsg))
+        return FALSE;
+    return CWinApp::IsIdleMessage(pMsg);
+}
+
 int CVellaryApp::ExitInstance()
 {
     FreePlugins();

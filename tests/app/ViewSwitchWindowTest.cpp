@@ -203,6 +203,55 @@ TEST_F(ViewSwitchWindowTest, TheDataViewShowsTheTableAndTheShownViewIsNotRefille
     EXPECT_TRUE(data->m_grid.IsEditable());
 }
 
+TEST_F(ViewSwitchWindowTest, TheDataViewIsRefilledOnlyWhenTheTableChanged)
+{
+    BindText("文本_1");
+    int itemId = doc->GetDataColumnAt(0)->m_itemId;
+    for (int key = 1; key <= 500; ++key) doc->AppendDataCell("", itemId, "值", key);
+    Switch(IDC_DATA_VIEW);
+    CDataGridView* data = dynamic_cast<CDataGridView*>(frame->m_pDataView);
+    ASSERT_NE(nullptr, data);
+    ASSERT_EQ(501, data->m_grid.GetRowCount());
+    data->m_grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    data->m_grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    int top = data->m_grid.GetTopRow();
+    ASSERT_GT(top, 1);
+
+    // The same table: the grid stays where the user left it.
+    Switch(IDC_PRINT_VIEW);
+    Switch(IDC_DATA_VIEW);
+    EXPECT_EQ(top, data->m_grid.GetTopRow());
+    EXPECT_EQ(501, data->m_grid.GetRowCount());
+
+    // A record more, or another column: filled again.
+    doc->AppendDataCell("", itemId, "值", 501);
+    Switch(IDC_DESIGN_VIEW);
+    Switch(IDC_DATA_VIEW);
+    EXPECT_EQ(502, data->m_grid.GetRowCount());
+    BindText("文本_2");
+    Switch(IDC_PRINT_VIEW);
+    Switch(IDC_DATA_VIEW);
+    EXPECT_EQ(3, data->m_grid.GetColumnCount());
+}
+
+TEST_F(ViewSwitchWindowTest, ThePositionPaneIsEmptyInThePrintAndDataViews)
+{
+    for (UINT view : {IDC_PRINT_VIEW, IDC_DATA_VIEW}) {
+        SCOPED_TRACE(view);
+        Switch(IDC_DESIGN_VIEW);
+        // The mouse over the design view writes its position.
+        frame->GetActiveView()->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(120, 90));
+        Pump();
+        CString position = frame->m_wndStatusBar.GetPaneText(1);
+        position.Trim();
+        EXPECT_FALSE(position.IsEmpty());
+        Switch(view);
+        position = frame->m_wndStatusBar.GetPaneText(1);
+        position.Trim();
+        EXPECT_TRUE(position.IsEmpty()) << (const char*)position;
+    }
+}
+
 TEST_F(ViewSwitchWindowTest, TheClearSelectionRequestReachesTheDesignView)
 {
     CVellaryView* design = dynamic_cast<CVellaryView*>(frame->m_pDesignView);

@@ -158,3 +158,50 @@ TEST_F(DesignCanvasTest, OneLabelCentredForThePrinter)
 }
 
 } // namespace
+
+namespace {
+
+// The digits of the rulers, drawn with their face at a zoom: how many pixel
+// rows they cover on the screen.
+int DigitHeightPixels(const LOGFONTW& face)
+{
+    MemoryCanvas memory(400, 100);
+    memory.UseScreenMapping();
+    CFont font;
+    font.CreateFontIndirect(&face);
+    CDC* dc = memory.dc();
+    HGDIOBJ old = ::SelectObject(dc->GetSafeHdc(), font.GetSafeHandle());
+    dc->SetBkMode(TRANSPARENT);
+    dc->TextOut(100, -100, CString("0123456789"));
+    ::SelectObject(dc->GetSafeHdc(), old);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (memory.Pixel(x, y) != kWhite) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST_F(DesignCanvasTest, RulerNumbersStayReadableAtEveryZoomInTheScreenFace)
+{
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    int atFull = 0;
+    for (double zoom : {0.5, 0.75, 1.0, 1.5, 2.0}) {
+        UseZoom(zoom);
+        LOGFONTW face = canvas.RulerFont();
+        EXPECT_STREQ(metrics.lfMessageFont.lfFaceName, face.lfFaceName) << zoom;
+        int height = DigitHeightPixels(face);
+        EXPECT_GE(height, 8) << "digits at zoom " << zoom;
+        if (zoom == 1.0) atFull = height;
+        if (zoom == 2.0) {
+            EXPECT_GT(height, atFull) << "the numbers grow with the zoom";
+        }
+    }
+}
+
+} // namespace

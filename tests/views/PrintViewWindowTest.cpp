@@ -564,28 +564,55 @@ TEST_F(PrintViewWindowTest, TheWindowShowsPageOneOnAWhiteSheetOverAShadow)
         std::printf("no screenshot: %s\n", shot.c_str());
 }
 
-TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenNoLabelFits)
+// Red text pixels across the middle of the view's sheet as the window draws it.
+int NoticePixels(CPageView* view)
 {
-    AddBoundText(3);
-    doc.m_labelWidth = 30000;
-    view->OnInitialUpdate();
     CRect client;
     view->GetClientRect(&client);
     MemoryCanvas canvas(client.Width(), client.Height());
     view->OnDraw(canvas.dc());
-    // Red text across the middle of the white sheet, and no label.
     int reds = 0;
     for (int x = client.Width() / 4; x < client.Width() * 3 / 4; ++x)
         for (int y = client.Height() / 2 - 30; y < client.Height() / 2 + 30; ++y) {
             COLORREF c = canvas.Pixel(x, y);
             if (GetRValue(c) > 120 && GetGValue(c) < 100 && GetBValue(c) < 100) ++reds;
         }
-    EXPECT_GT(reds, 20);
+    return reds;
+}
+
+TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenNoLabelFits)
+{
+    AddBoundText(3);
+    doc.m_labelWidth = 30000;
+    view->OnInitialUpdate();
+    // Red text across the middle of the white sheet, and no label.
+    EXPECT_GT(NoticePixels(view), 20);
     view->Invalidate();
     view->UpdateWindow();
     std::string shot = screen_capture::SaveWindow("print-view-nothing-fits", frame->m_hWnd);   // for a person
     if (!shot.empty())
         std::printf("no screenshot: %s\n", shot.c_str());
+}
+
+TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenTheBoundTableHasNoRecords)
+{
+    CTextItem* item = AddBoundText(0);
+    doc.AddDataColumn(item->m_name, item->m_id);
+    view->OnInitialUpdate();
+    EXPECT_EQ(0, view->m_labelCount);
+    int shown = -1;
+    ASSERT_TRUE(COptionTreeEditRow::FromRow(tree()->FindRow("打印标签数量"))->GetNumber(&shown));
+    EXPECT_EQ(0, shown);
+    EXPECT_GT(NoticePixels(view), 20);
+    view->Invalidate();
+    view->UpdateWindow();
+    std::string shot = screen_capture::SaveWindow("print-view-no-records", frame->m_hWnd);
+    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+
+    // With records the sheet shows labels and no notice.
+    doc.AppendDataCell(item->m_name, item->m_id, "REC01", 1);
+    view->OnInitialUpdate();
+    EXPECT_EQ(0, NoticePixels(view));
 }
 
 TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecordOnce)

@@ -35,6 +35,9 @@ public:
     // Rebuilds the grid from the document.
     void FillGrid();
     void ResetGrid();
+    // The table's columns (item IDs and names) and record count, as text.
+    CString TableShape() const;
+    int RecordCount() const;
     // Empties the property tree: the data view has no page of its own.
     void ShowProperties();
 
@@ -45,6 +48,7 @@ public:
     int RowKey(int row) const;
 
     int m_columnCount;   // table columns at the last initial update
+    CString m_filledShape;   // TableShape() at the last FillGrid
     BOOL m_bEditable;    // the grid's edit mode; survives view switches
     CGridCtrl m_grid;
 

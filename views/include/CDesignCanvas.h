@@ -11,6 +11,8 @@
 
 #include "CRect.h"
 
+#include <windows.h>
+
 class CDC;
 class CPictureImage;
 class CVellaryDoc;
@@ -42,6 +44,12 @@ public:
     // The screen canvas in the order the view paints it (no handles).
     void DrawScreen(CDC* dc, bool showGrid);
     void DrawRulers(CDC* dc, CRect canvas);
+    // The face of the rulers' numbers at this zoom (0.01 mm): the platform's
+    // screen face, 4 mm high, its em at least kMinRulerEmPixels on the screen
+    // so that the digits stay at least 8 pixels high. Numbers that would
+    // touch their neighbours show every second one.
+    LOGFONTW RulerFont() const;
+    static const int kMinRulerEmPixels = 11;
     // printing: rect is the label itself, else the canvas around it.
     void DrawLabelSheet(CDC* dc, CRect rect, bool printing);
     void DrawGrid(CDC* dc, CRect canvas);

@@ -56,9 +56,11 @@ public:
     CVellaryDoc* GetDocument() const;
 
     // What the sheet shows and a run answers when no label fits the paper,
-    // and what a run with no label to print answers.
+    // what a run with no label to print answers, and what the sheet shows
+    // when the labels read a data table that has no records.
     static const char kNothingFits[];
     static const char kNoLabels[];
+    static const char kNoRecords[];
 
     DEVMODEA m_devMode;
     int m_paperWidth;
@@ -92,6 +94,11 @@ protected:
 private:
     void LoadBackground();
     void DrawSheet(CDC* dc);
-    void ShowNothingFits(CDC* dc, CRect sheet);
+    // A notice in red across the middle of the sheet (window pixels).
+    void ShowNotice(CDC* dc, CRect sheet, const char* text);
     COptionTree* PropertyTree() const;
+    // What the property page shows, and what it showed when it was built.
+    CString PageShape() const;
+    CString m_pageShape;
+    int m_pageRows = 0;
 };

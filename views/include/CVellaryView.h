@@ -70,6 +70,8 @@ public:
     static const int kMinCreatePixels = 10;
     // The zoom list's range.
     static double BoundZoom(double zoom);
+    // The label of the design page's first row.
+    static const char kDesignPageTitle[];
 
     CPictureImage m_background;
     int m_gridStep;
@@ -119,8 +121,12 @@ private:
     CSize ScrollOffset() const;
     // Sets the scroll range to the canvas.
     void UpdateScrollSizes();
-    // The item's page when one is primary, else the design page.
+    // The item's page when one is primary, else the design page (kept as it
+    // is when it shows the document's values already).
     void ShowPage();
+    // What the design page shows: label size, zoom, background.
+    CString DesignPageShape() const;
+    CString m_designPageShape;   // DesignPageShape() when the page was built
     // The label resized by dragging the page tracker's corner.
     void TrackLabelSize(CPoint point);
     // Click or band selection from point.

@@ -83,10 +83,40 @@ void CDataGridView::OnDraw(CDC*) {}
 void CDataGridView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    ResetGrid();
-    FillGrid();
+    // The grid reads its cells from the document when it paints them: only a
+    // table of another shape (columns, their items, the number of records)
+    // needs a refill. A switch back to an unchanged table keeps the grid as
+    // the user left it; its columns still fit the texts as they are now.
+    if (TableShape() != m_filledShape || m_grid.GetRowCount() != RecordCount() + 1)
+        FillGrid();
+    else
+        m_grid.AutoSize();
     m_columnCount = GetDocument() != nullptr ? GetDocument()->GetDataColumnCount() : 0;
     ShowProperties();
+}
+
+int CDataGridView::RecordCount() const
+{
+    CVellaryDoc* doc = GetDocument();
+    return doc != nullptr && doc->GetDataColumnCount() > 0 ? doc->GetRecordCount() : 0;
+}
+
+CString CDataGridView::TableShape() const
+{
+    CVellaryDoc* doc = GetDocument();
+    CString shape;
+    if (doc == nullptr)
+        return shape;
+    shape.Format("%p %d", static_cast<void*>(doc), RecordCount());
+    for (int i = 0; i < doc->GetDataColumnCount(); ++i) {
+        CString name;
+        int itemId = 0;
+        doc->GetDataColumnInfo(i, name, &itemId);
+        CString column;
+        column.Format(" (%d)", itemId);
+        shape += column + name;
+    }
+    return shape;
 }
 
 void CDataGridView::ResetGrid()
@@ -106,6 +136,7 @@ void CDataGridView::ResetGrid()
 void CDataGridView::FillGrid()
 {
     ResetGrid();
+    m_filledShape = TableShape();
     CVellaryDoc* doc = GetDocument();
     int columns = doc != nullptr ? doc->GetDataColumnCount() : 0;
     if (columns == 0)
@@ -165,7 +196,7 @@ void CDataGridView::ShowProperties()
     CPropertyBar* bar = host != nullptr ? host->GetPropertyBar() : nullptr;
     if (bar == nullptr)
         return;
-    COptionTree* tree = bar->GetOptionTree();
+    COptionTree* tree = bar->GetPage(this);
     if (tree == nullptr || tree->m_hWnd == NULL)
         return;
     tree->LockWindowUpdate();

@@ -7,9 +7,11 @@
 #include "CPictureImage.h"
 #include "CVellaryDoc.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,26 @@ void CDesignCanvas::DrawScreen(CDC* dc, bool showGrid)
     DrawItems(dc, c, false);
 }
 
+LOGFONTW CDesignCanvas::RulerFont() const
+{
+    // The platform's face for screen texts, which stays legible small: 4 mm
+    // at the zoom, but never smaller than kMinRulerEmPixels on the screen.
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    LOGFONTW lf = {};
+    lf.lfHeight = Scaled(400);
+    const int pixelsPer10mm = std::max(1, ToPixels(CRect(0, 0, 1000, -1000)).Width());
+    const int minimumEm = (kMinRulerEmPixels * 1000 + pixelsPer10mm - 1) / pixelsPer10mm;
+    // A cell of 4 mm holds an em of about four fifths of it.
+    if (lf.lfHeight * 4 / 5 < minimumEm) lf.lfHeight = -minimumEm;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfPitchAndFamily = FF_SWISS;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpyW(lf.lfFaceName, metrics.lfMessageFont.lfFaceName[0] ? metrics.lfMessageFont.lfFaceName : L"Arial");
+    return lf;
+}
+
 void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
 {
     const int a = Scaled(100), A = Scaled(kRulerUnits);
@@ -121,18 +143,31 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
     }
 
     CFont font;
-    LOGFONTW lf = {};
-    lf.lfHeight = Scaled(400);
-    lf.lfWeight = FW_NORMAL;
-    lf.lfPitchAndFamily = FF_SWISS;
-    lstrcpyW(lf.lfFaceName, L"Arial");
+    LOGFONTW lf = RulerFont();
     font.CreateFontIndirect(&lf);
     CScopedSelect useFont(dc, &font);
     CScopedSelect usePen(dc, ::GetStockObject(BLACK_PEN));
     dc->SetBkMode(TRANSPARENT);
 
+    // Numbers that would touch their neighbours show every second one (or
+    // every fourth, ...): the widest number across, a line's height down.
+    const int centimetre = std::max(1, ToPixels(CRect(0, 0, Scaled(1000), -Scaled(1000))).Width());
+    CSize widest = dc->GetTextExtent(CString(" 88"));
+    dc->LPtoDP(&widest);
+    const int gap = 2;
+    int everyAcross = 1, everyDown = 1;
+    while (everyAcross * centimetre < std::abs((int)widest.cx) + gap && everyAcross < 1024) everyAcross *= 2;
+    while (everyDown * centimetre < std::abs((int)widest.cy) + gap && everyDown < 1024) everyDown *= 2;
+
     const double step = 100 * m_zoom;
     CString number;
+    // The numbers go on top of the ticks, on the ruler's white, so that the
+    // ticks never run through a digit.
+    struct Number {
+        CPoint at;
+        CString text;
+    };
+    std::vector<Number> numbers;
     // Top ruler: the loop runs while k + 2 < W / step + 1; only ticks near the
     // visible span are drawn (a number reaches at most a ruler width right).
     const double topLimit = (topInner.right - topInner.left) / step - 1;
@@ -145,7 +180,7 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
         if (k % 10 == 0) {
             if (k > 0) Line(dc, x, -a, x, -(A - a));
             number.Format("%d", k / 10);
-            dc->TextOut(Scaled(1000 + 100 * k + 100), Scaled(-120), number);
+            if ((k / 10) % everyAcross == 0) numbers.push_back({CPoint(Scaled(1000 + 100 * k + 100), Scaled(-120)), number});
         } else if (k % 5 == 0) {
             Line(dc, x, (-A - 2 * a) / 5, x, -(A - a));
         } else {
@@ -163,13 +198,17 @@ void CDesignCanvas::DrawRulers(CDC* dc, CRect c)
         if (k % 10 == 0) {
             if (k > 0) Line(dc, a, y, A - a, y);
             number.Format("%s%d", k == 0 ? " " : "", k / 10);
-            dc->TextOut(static_cast<int>(60 * m_zoom + a), y, number);
+            if ((k / 10) % everyDown == 0) numbers.push_back({CPoint(static_cast<int>(60 * m_zoom + a), y), number});
         } else if (k % 5 == 0) {
             Line(dc, (A + 2 * a) / 5, y, A - a, y);
         } else {
             Line(dc, (A + 2 * a) / 2, y, A - a, y);
         }
     }
+    dc->SetBkMode(OPAQUE);
+    dc->SetBkColor(RGB(255, 255, 255));
+    for (const Number& n : numbers) dc->TextOut(n.at.x, n.at.y, n.text);
+    dc->SetBkMode(TRANSPARENT);
 }
 
 void CDesignCanvas::DrawLabelSheet(CDC* dc, CRect rect, bool printing)

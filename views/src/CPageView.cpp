@@ -20,6 +20,7 @@
 
 const char CPageView::kNothingFits[] = "标签放不进纸张的可打印区域,无法排版。请减小标签尺寸、间距或页边距后再打印。";
 const char CPageView::kNoLabels[] = "打印标签数量为 0,没有要打印的标签。";
+const char CPageView::kNoRecords[] = "数据表中没有记录,没有要打印的标签。请在数据视图中添加或导入记录。";
 
 IMPLEMENT_DYNCREATE(CPageView, CView)
 

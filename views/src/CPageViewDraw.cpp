@@ -72,12 +72,16 @@ void CPageView::DrawSheet(CDC* dc)
         ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
         dc->StretchBlt(scaled.left, scaled.top, scaled.Width(), scaled.Height(), &memory, 0, 0, paper.Width(),
                        paper.Height(), SRCCOPY);
+        // An empty sheet says why.
+        CVellaryDoc* doc = GetDocument();
         if (layout.LabelsPerPage() <= 0)
-            ShowNothingFits(dc, scaled);
+            ShowNotice(dc, scaled, kNothingFits);
+        else if (doc != nullptr && doc->GetDataColumnCount() > 0 && doc->GetRecordCount() == 0)
+            ShowNotice(dc, scaled, kNoRecords);
     }
 }
 
-void CPageView::ShowNothingFits(CDC* dc, CRect sheet)
+void CPageView::ShowNotice(CDC* dc, CRect sheet, const char* notice)
 {
     // In the window's pixels, in its own font, across the middle of the sheet.
     dc->LPtoDP(&sheet);
@@ -89,11 +93,11 @@ void CPageView::ShowNothingFits(CDC* dc, CRect sheet)
     dc->SetTextColor(RGB(192, 0, 0));
     dc->SetBkMode(TRANSPARENT);
     CRect text(sheet.left + 10, 0, sheet.right - 10, 0);
-    dc->DrawText(CString(kNothingFits), &text, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    dc->DrawText(CString(notice), &text, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     int height = text.Height();
     text.SetRect(sheet.left + 10, (sheet.top + sheet.bottom - height) / 2, sheet.right - 10,
                  (sheet.top + sheet.bottom + height) / 2);
-    dc->DrawText(CString(kNothingFits), &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    dc->DrawText(CString(notice), &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
 }
 
 BOOL CPageView::OnEraseBkgnd(CDC* pDC)

@@ -73,7 +73,16 @@ COptionTree* CPageView::PropertyTree() const
 {
     CViewHost* host = CViewHost::Get();
     CPropertyBar* bar = host ? host->GetPropertyBar() : nullptr;
-    return bar ? bar->GetOptionTree() : nullptr;
+    return bar ? bar->GetPage(const_cast<CPageView*>(this)) : nullptr;
+}
+
+CString CPageView::PageShape() const
+{
+    CString shape = Text("%s|%s|%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d", (const char*)Field(m_devMode.dmDeviceName, CCHDEVICENAME),
+                         (const char*)Field(m_devMode.dmFormName, CCHFORMNAME), m_paperWidth, m_paperHeight,
+                         m_labelWidth, m_labelHeight, m_labelCount, m_columnCount > 0, m_printBorder, m_hSpacing,
+                         m_vSpacing, m_offsetX, m_offsetY, m_marginTop, m_marginBottom, m_marginLeft, m_marginRight);
+    return shape;
 }
 
 void CPageView::ShowProperties()
@@ -81,6 +90,13 @@ void CPageView::ShowProperties()
     COptionTree* tree = PropertyTree();
     if (!tree || !tree->m_hWnd)
         return;
+    // A page that shows these values already is kept as it is.
+    CString shape = PageShape();
+    if (shape == m_pageShape && tree->GetRowCount() == m_pageRows && tree->GetFirstRootRow() != nullptr &&
+        tree->GetFirstRootRow()->GetLabel() == CString("打印视图属性")) {
+        tree->SetNotifyTarget(TRUE, this);
+        return;
+    }
     CWaitCursor wait;
     tree->LockWindowUpdate();
     tree->SetNotifyTarget(TRUE, this);
@@ -121,10 +137,17 @@ void CPageView::ShowProperties()
     tree->ExpandAll();
     tree->UnlockWindowUpdate();
     tree->UpdateWindow();
+    m_pageShape = shape;
+    m_pageRows = tree->GetRowCount();
 }
 
 void CPageView::OnPropertyChanged(NMHDR* notify, LRESULT* result)
 {
+    // The page shows what was committed: it is up to date with the values.
+    struct KeepPage {
+        CPageView* view;
+        ~KeepPage() { view->m_pageShape = view->PageShape(); }
+    } keep = {this};
     *result = 0;
     COptionTreeRow* row = notify ? reinterpret_cast<NMOPTIONTREE*>(notify)->row : nullptr;
     if (!row)

@@ -5,6 +5,7 @@
 #include "CItemClipboard.h"
 #include "COptionTree.h"
 #include "CPropertyBar.h"
+#include "CView.h"
 #include "CViewHost.h"
 #include "CVellaryDoc.h"
 
@@ -15,7 +16,8 @@ CDrawItem* CSelectionTracker::ShowProperties()
 {
     CViewHost* host = CViewHost::Get();
     CPropertyBar* bar = host != nullptr ? host->GetPropertyBar() : nullptr;
-    COptionTree* tree = bar != nullptr ? bar->GetOptionTree() : nullptr;
+    // The item pages go to the design view's page.
+    COptionTree* tree = bar != nullptr ? bar->GetPage(host->GetDesignView()) : nullptr;
     CDrawItem* primary = GetPrimary();
     if (primary == nullptr) return nullptr;
     g_multiSelect = m_selection.size() > 1;

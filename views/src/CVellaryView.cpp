@@ -1,5 +1,7 @@
 // CVellaryView: creation, the initial update, painting and the scroll range.
 #include "CVellaryView.h"
+#include "CPropertyBar.h"
+#include "CViewHost.h"
 #include "CDC.h"
 #include "CScreenMapping.h"
 #include "CVellaryDoc.h"
@@ -92,7 +94,17 @@ void CVellaryView::LoadBackground()
 
 void CVellaryView::ShowPage()
 {
-    if (m_tracker.ShowProperties() == nullptr) ShowDesignProperties();
+    if (m_tracker.ShowProperties() != nullptr) return;
+    // A switch back to an unchanged document finds its page built already.
+    CViewHost* host = CViewHost::Get();
+    COptionTree* tree = host != nullptr && host->GetPropertyBar() != nullptr ? host->GetPropertyBar()->GetPage(this) : nullptr;
+    if (tree != nullptr && tree->GetSafeHwnd() != NULL && !m_designPageShape.IsEmpty() &&
+        m_designPageShape == DesignPageShape() && tree->GetFirstRootRow() != nullptr &&
+        tree->GetFirstRootRow()->GetLabel() == CString(kDesignPageTitle)) {
+        tree->SetNotifyTarget(TRUE, this);
+        return;
+    }
+    ShowDesignProperties();
 }
 
 void CVellaryView::RescaleItems(double oldZoom, double newZoom)

@@ -12,9 +12,11 @@
 
 #include <cstdlib>
 
+const char CVellaryView::kDesignPageTitle[] = "设计视图属性";
+
 namespace {
 
-const char kPageTitle[] = "设计视图属性";
+const char* const kPageTitle = CVellaryView::kDesignPageTitle;
 const char kLabelCategory[] = "标签属性";
 const char kZoomCategory[] = "缩放属性";
 const char kWidthRow[] = "宽度";
@@ -26,11 +28,12 @@ const int kZoomPercents[] = {50, 60, 70, 80, 90, 100, 120, 150, 180, 200};
 
 enum { MENU_REMOVE_BACKGROUND = 1, MENU_CHOOSE_BACKGROUND = 2 };
 
-COptionTree* PropertyTree()
+// The design view's own page.
+COptionTree* PropertyTree(CWnd* view)
 {
     CViewHost* host = CViewHost::Get();
     CPropertyBar* bar = host != nullptr ? host->GetPropertyBar() : nullptr;
-    COptionTree* tree = bar != nullptr ? bar->GetOptionTree() : nullptr;
+    COptionTree* tree = bar != nullptr ? bar->GetPage(view) : nullptr;
     return tree != nullptr && tree->GetSafeHwnd() != NULL ? tree : nullptr;
 }
 
@@ -54,14 +57,24 @@ int RowNumber(COptionTreeRow* row)
 
 } // namespace
 
+CString CVellaryView::DesignPageShape() const
+{
+    const CVellaryDoc* doc = const_cast<CVellaryView*>(this)->GetDocument();
+    CString shape;
+    if (doc != nullptr)
+        shape.Format("%d %d %.6f ", doc->m_labelWidth, doc->m_labelHeight, g_zoomFactor);
+    return doc != nullptr ? shape + doc->m_backgroundPath : shape;
+}
+
 void CVellaryView::ShowDesignProperties()
 {
-    COptionTree* tree = PropertyTree();
+    COptionTree* tree = PropertyTree(this);
     if (tree == nullptr) return;
     CVellaryDoc* doc = GetDocument();
     tree->LockWindowUpdate();
-    if (CViewHost* host = CViewHost::Get()) host->GetPropertyBar()->SetNotifyTarget(this);
+    tree->SetNotifyTarget(TRUE, this);
     tree->ClearRows();
+    m_designPageShape = DesignPageShape();
     COptionTreeRow* root = AppendCategory(tree, nullptr, kPageTitle);
 
     COptionTreeRow* label = AppendCategory(tree, root, kLabelCategory);
@@ -93,6 +106,11 @@ void CVellaryView::ShowDesignProperties()
 
 void CVellaryView::OnPropertyChanged(NMHDR* header, LRESULT* result)
 {
+    // The page shows what was committed: it is up to date with the values.
+    struct KeepPage {
+        CVellaryView* view;
+        ~KeepPage() { view->m_designPageShape = view->DesignPageShape(); }
+    } keep = {this};
     if (result != nullptr) *result = 0;
     COptionTreeRow* row = header != nullptr ? reinterpret_cast<NMOPTIONTREE*>(header)->row : nullptr;
     if (row == nullptr) return;
@@ -136,7 +154,7 @@ void CVellaryView::OnBackgroundLink(COptionTreeLinkRow* row)
         // At the bottom-left corner of the row as the tree shows it (the link's
         // own window is not where the row is).
         CRect rect;
-        COptionTree* tree = PropertyTree();
+        COptionTree* tree = PropertyTree(this);
         if (tree != nullptr && tree->GetRowCells(row, &rect, nullptr, nullptr))
             tree->GetRowArea()->ClientToScreen(&rect);
         else

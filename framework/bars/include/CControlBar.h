@@ -82,6 +82,9 @@ public:
     void DelayShow(BOOL show);
     // Applies a delayed show or hide; TRUE when the state changed.
     BOOL ApplyDelayedShow();
+    // The show (1) or hide (-1) that waits for the next layout, 0 for none,
+    // for the caller to do; the bar no longer waits for it.
+    int TakeDelayedShow();
     // The dock bar (AFX_IDW_DOCKBAR_xxx) the bar was docked in last, where it
     // goes back when it stops floating.
     UINT m_nMRUDockID;

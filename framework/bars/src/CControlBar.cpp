@@ -102,6 +102,13 @@ void CControlBar::DelayShow(BOOL show)
     m_nDelayedShow = (show != FALSE) == (shown != FALSE) ? 0 : (show ? 1 : -1);
 }
 
+int CControlBar::TakeDelayedShow()
+{
+    int pending = m_hWnd != NULL ? m_nDelayedShow : 0;
+    m_nDelayedShow = 0;
+    return pending;
+}
+
 BOOL CControlBar::ApplyDelayedShow()
 {
     if (m_nDelayedShow == 0 || m_hWnd == NULL)

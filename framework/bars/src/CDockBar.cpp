@@ -140,16 +140,36 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL)
     int length = m_nLayoutLength;
     int across = 0;     // the rows' total thickness
     int longest = 0;
+    // Every bar's show, hide and place goes into one batch of deferred
+    // window positions, so bars shown and hidden together move at once.
+    size_t count = 0;
+    for (auto& row : m_rows) count += row.size();
+    HDWP batch = ::BeginDeferWindowPos(static_cast<int>(count));
+    auto place = [&batch](CControlBar* bar, const CRect* rect, UINT show) {
+        UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | show | (rect == nullptr ? SWP_NOMOVE | SWP_NOSIZE : 0);
+        CRect at = rect != nullptr ? *rect : CRect();
+        if (batch != NULL)
+            batch = ::DeferWindowPos(batch, bar->m_hWnd, NULL, at.left, at.top, at.Width(), at.Height(), flags);
+        if (batch == NULL)
+            ::SetWindowPos(bar->m_hWnd, NULL, at.left, at.top, at.Width(), at.Height(), flags);
+    };
     for (auto& row : m_rows) {
-        // Measure, then place the row's shown bars one after the other.
+        // Measure, then place the row's shown bars one after the other. A
+        // bar's delayed show or hide is taken here and done with its place.
         std::vector<CSize> sizes;
+        std::vector<UINT> shows;
+        std::vector<bool> shown;
         int thickness = 0;
         int visible = 0;
         for (CControlBar* bar : row) {
-            bar->ApplyDelayedShow();
-            CSize size = bar->IsVisible() ? BarSize(bar, horz, length) : CSize(0, 0);
+            bool isShown = bar->IsVisible() != FALSE;   // after the delayed show or hide
+            CSize size = isShown ? BarSize(bar, horz, length) : CSize(0, 0);
+            int pending = bar->TakeDelayedShow();
+            shows.push_back(pending > 0 ? SWP_SHOWWINDOW : 0);
+            shown.push_back(isShown);
+            if (pending < 0) place(bar, nullptr, SWP_HIDEWINDOW);
             sizes.push_back(size);
-            if (bar->IsVisible()) {
+            if (isShown) {
                 ++visible;
                 thickness = std::max<int>(thickness, horz ? size.cy : size.cx);
             }
@@ -159,22 +179,23 @@ CSize CDockBar::CalcFixedLayout(BOOL stretch, BOOL)
         int along = 0;
         for (size_t i = 0; i < row.size(); ++i) {
             CControlBar* bar = row[i];
-            if (!bar->IsVisible())
+            if (!shown[i])
                 continue;
             CSize size = sizes[i];
             int extent = horz ? size.cx : size.cy;
             // A sizing bar fills what its row leaves, or the whole row alone.
             if (bar->FillsDockRow() && !m_bFloating && length > 0)
                 extent = std::max(extent, visible == 1 ? length : length - along);
-            CRect place = horz ? CRect(along, across, along + extent, across + thickness)
-                               : CRect(across, along, across + thickness, along + extent);
-            ::SetWindowPos(bar->m_hWnd, NULL, place.left, place.top, place.Width(), place.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+            CRect rect = horz ? CRect(along, across, along + extent, across + thickness)
+                              : CRect(across, along, across + thickness, along + extent);
+            place(bar, &rect, shows[i]);
             along += extent;
         }
         longest = std::max(longest, along);
         across += thickness;
     }
+    if (batch != NULL)
+        ::EndDeferWindowPos(batch);
     if (across == 0)
         return CSize(0, 0);
     int alongSize = stretch ? std::max(length, longest) : longest;

@@ -1,6 +1,7 @@
 // CNewFrameWnd: a frame window whose menus the owner-drawn menu kit draws:
 // whenever one of its menus opens (the menu bar's, the system menu), the
-// kit's pictures go on its commands. Its bars float in the kit's floating
+// kit's pictures go on its commands; the kit measures and draws its items
+// and finds their mnemonics. Its bars float in the kit's floating
 // frame CNewMiniDockFrameWnd.
 #pragma once
 
@@ -20,6 +21,8 @@ public:
     CNewMenu m_SystemNewMenu;
 
 protected:
+    // The kit's owner-draw and mnemonic messages go to the kit first.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg int OnCreate(LPCREATESTRUCT cs);
     afx_msg LRESULT OnKitInitMenuPopup(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -35,6 +38,7 @@ public:
     CNewMenu m_SystemNewMenu;
 
 protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg LRESULT OnKitInitMenuPopup(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

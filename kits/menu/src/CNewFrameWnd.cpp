@@ -23,7 +23,7 @@ int CNewFrameWnd::OnCreate(LPCREATESTRUCT cs)
     HMENU menu = ::GetMenu(m_hWnd);
     if (menu != NULL) {
         m_DefaultNewMenu.Attach(menu);
-        CNewMenu::ApplyPictures(menu);
+        CNewMenu::ApplyPicturesToBar(menu, m_hWnd);
     }
     return 0;
 }
@@ -34,6 +34,12 @@ LRESULT CNewFrameWnd::OnKitInitMenuPopup(WPARAM wParam, LPARAM lParam)
     LRESULT result = CFrameWnd::OnInitMenuPopupMessage(wParam, lParam);
     CNewMenu::ApplyPictures(reinterpret_cast<HMENU>(wParam));
     return result;
+}
+
+BOOL CNewFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    return CNewMenu::HandleMenuMessage(message, wParam, lParam, pResult) ||
+           CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 IMPLEMENT_DYNCREATE(CNewMiniDockFrameWnd, CMiniDockFrameWnd)
@@ -50,4 +56,10 @@ LRESULT CNewMiniDockFrameWnd::OnKitInitMenuPopup(WPARAM wParam, LPARAM)
 {
     CNewMenu::ApplyPictures(reinterpret_cast<HMENU>(wParam));
     return Default();
+}
+
+BOOL CNewMiniDockFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    return CNewMenu::HandleMenuMessage(message, wParam, lParam, pResult) ||
+           CMiniDockFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
 }

@@ -297,6 +297,15 @@ winenv_start_desktop_holder() {
     echo $! >"$WINENV_STATE/holder.pid"
 }
 
+# The first process of a Wine session that loads the spooler refreshes the
+# printer list from CUPS; test programs that load it at that same moment can
+# find no printer. Load it once here, and wait until it is done.
+winenv_warm_spooler() {
+    local warmup="$VELLARY_BUILD/bin/SpoolerWarmup.exe"
+    [ -f "$warmup" ] || return 0
+    timeout 60 wine "$warmup" >/dev/null 2>&1 </dev/null || true
+}
+
 winenv_start_services() {
     local step
     for step in "${SERVICE_STEPS[@]}"; do
@@ -318,6 +327,7 @@ winenv_start_locked() {
     # test's to inherit.
     wineboot >/dev/null 2>&1 </dev/null
     winenv_start_desktop_holder
+    winenv_warm_spooler
     touch "$WINENV_STATE/started"
 }
 

@@ -74,6 +74,9 @@ TEST(CommandLinePrintWindowTest, SlashPPrintsTheDesignViewsLabelCentredWithoutDa
     ASSERT_TRUE(CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
     CloseHandle(process.hThread);
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 60000)) << "the program did not end";
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(0u, exitCode);
     TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hProcess);
 

@@ -12,6 +12,7 @@
 #include "COptionTreeComboRow.h"
 #include "COptionTreeEditRow.h"
 #include "CGridCtrl.h"
+#include "UserInput.h"
 
 #include <string>
 
@@ -27,9 +28,12 @@ struct ModalDriver {
     int runs = 0;
     UINT_PTR timer = 0;
 
+    ULONGLONG deadline = 0;
+
     explicit ModalDriver(int id) : controlId(id)
     {
         s_current = this;
+        deadline = ::GetTickCount64() + 15000;
         timer = ::SetTimer(NULL, 0, 100, &Tick);
     }
     ~ModalDriver()
@@ -41,19 +45,29 @@ struct ModalDriver {
     {
         ModalDriver* self = s_current;
         HWND dialog = ::GetActiveWindow();
-        if (self == nullptr || self->runs > 0 || dialog == NULL || CFlatSkin::FindDialog(dialog) == nullptr ||
-            ::GetDlgItem(dialog, self->controlId) == NULL)
+        if (self == nullptr || self->runs > 0)
             return;
+        if (dialog == NULL || CFlatSkin::FindDialog(dialog) == nullptr || ::GetDlgItem(dialog, self->controlId) == NULL) {
+            // A box that never comes fails the test instead of hanging it.
+            if (::GetTickCount64() > self->deadline) {
+                ++self->runs;
+                ADD_FAILURE() << "no skinned box with control " << self->controlId << " within 15 s";
+                if (dialog != NULL)
+                    ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+            }
+            return;
+        }
         ++self->runs;
         if (self->check)
             self->check(dialog);
         self->action(dialog);
     }
+    // A click on the box's button where it shows, posted for the box's own
+    // loop to run.
     static void Press(HWND dialog, int id)
     {
         HWND button = ::GetDlgItem(dialog, id);
-        ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-        ::SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        user_input::ClickAtScreen(user_input::ScreenPoint(button), false, false, button);
     }
 };
 ModalDriver* ModalDriver::s_current = nullptr;
@@ -217,9 +231,7 @@ TEST_F(FlatSkinCommonDialogsWindowTest, ThePropertyTreesEditorsWorkInASkinnedDia
         RECT label, value;
         ASSERT_TRUE(host.tree.GetRowCells(row, NULL, &label, &value));
         const RECT& cell = onValue ? value : label;
-        LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-        ::SendMessageW(area, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::SendMessageW(::GetCapture() != NULL ? ::GetCapture() : area, WM_LBUTTONUP, 0, at);
+        EXPECT_TRUE(user_input::ClickClient(area, POINT{ (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2 }));
         Settle();
     };
     // Edit: click, type, Enter.
@@ -269,11 +281,9 @@ TEST_F(FlatSkinCommonDialogsWindowTest, TheGridsInPlaceEditorWorksInASkinnedDial
         Settle();
         RECT cell = {};
         grid.GetCellRect(2, 2, &cell);
-        LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-        ::SendMessageW(grid.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::SendMessageW(grid.m_hWnd, WM_LBUTTONUP, 0, at);
-        ::SendMessageW(grid.m_hWnd, WM_KEYDOWN, VK_F2, 1);
-        Pump();
+        ASSERT_TRUE(user_input::ClickClient(grid.m_hWnd, POINT{ (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2 }));
+        ASSERT_EQ(grid.m_hWnd, ::GetFocus());
+        ASSERT_TRUE(user_input::PressKey(VK_F2));
         CWnd* editor = grid.GetInPlaceEdit();
         ASSERT_NE(editor, nullptr);
         HWND edit = editor->m_hWnd;

@@ -80,8 +80,27 @@ protected:
         }
     }
     static void Pump() { CPropertyTreeHost::Pump(); }
-    // Lets the windows paint and the hover timer tick at least twice.
-    static void Settle() { PumpFor(250); }
+    // Lets the windows paint and the hover timer tick twice (it is seen to
+    // tick: a loaded machine may take longer than two of its periods), within
+    // a deadline of seconds.
+    static void Settle()
+    {
+        int ticks = 0;
+        ULONGLONG deadline = ::GetTickCount64() + 10000;
+        for (;;) {
+            UINT_PTR timer = Skin().m_timerId;
+            MSG msg;
+            while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+                if (msg.message == WM_TIMER && timer != 0 && msg.wParam == timer)
+                    ++ticks;
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+            if (timer == 0 || ticks >= 2 || ::GetTickCount64() > deadline)
+                return;
+            ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+        }
+    }
 
     // The mouse over the middle of a window (or at an offset from its
     // top-left corner), then two ticks of the hover timer.

@@ -109,12 +109,12 @@ TEST_F(FlatSkinFrameWindowTest, PushButtonsDefaultAndNormal)
     EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(normal, 0, 0));
     EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(normal, n.cx - 1, n.cy - 1));
     EXPECT_COLOUR(Sys(COLOR_BTNFACE), Pixel(normal, n.cx - 2, n.cy - 2));
-    if (::GetWindowLongW(byDefault, GWL_STYLE) & BS_DEFPUSHBUTTON) {
-        EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(byDefault, 0, 0));
-        EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(byDefault, d.cx - 1, d.cy - 1));
-        EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(byDefault, 1, 1));
-        EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(byDefault, d.cx - 2, d.cy - 2));
-    }
+    // The default button is drawn as the default: a dark outer frame.
+    ASSERT_TRUE(::GetWindowLongW(byDefault, GWL_STYLE) & BS_DEFPUSHBUTTON) << "the button lost its default style";
+    EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(byDefault, 0, 0));
+    EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(byDefault, d.cx - 1, d.cy - 1));
+    EXPECT_COLOUR(Sys(COLOR_BTNHIGHLIGHT), Pixel(byDefault, 1, 1));
+    EXPECT_COLOUR(Sys(COLOR_BTNSHADOW), Pixel(byDefault, d.cx - 2, d.cy - 2));
     // Lit, a normal button's frame is raised.
     MoveMouseTo(normal);
     EXPECT_COLOUR(Sys(COLOR_3DDKSHADOW), Pixel(normal, n.cx - 1, n.cy - 1));

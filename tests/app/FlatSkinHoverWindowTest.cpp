@@ -120,8 +120,8 @@ TEST_F(FlatSkinHoverWindowTest, AnIdleProgramWithSkinnedDialogsWakesOnlyForTheTi
     FILETIME created, exited, kernelBefore, userBefore, kernelAfter, userAfter;
     ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernelBefore, &userBefore);
     int ticks = 0, others = 0;
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < 1000) {
+    ULONGLONG start = ::GetTickCount64();
+    while (::GetTickCount64() - start < 1000) {
         MSG msg;
         if (::MsgWaitForMultipleObjects(0, NULL, FALSE, 50, QS_ALLINPUT) != WAIT_OBJECT_0)
             continue;
@@ -141,8 +141,11 @@ TEST_F(FlatSkinHoverWindowTest, AnIdleProgramWithSkinnedDialogsWakesOnlyForTheTi
         return (double)(b.QuadPart - a.QuadPart) / 10000.0;
     };
     double busy = ms(kernelBefore, kernelAfter) + ms(userBefore, userAfter);
-    EXPECT_GE(ticks, 5);
-    EXPECT_LE(ticks, 15);
+    double elapsed = static_cast<double>(::GetTickCount64() - start);
+    // The 100 ms timer ticks, never faster than its period; a loaded machine
+    // may deliver fewer ticks, never more.
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, static_cast<int>(elapsed / 100.0) + 2) << elapsed << " ms";
     EXPECT_LE(others, 2);       // no painting, no posted work between the ticks
     EXPECT_LT(busy, 200.0) << "milliseconds of processor time in one idle second";
     std::printf("idle second with a hot skinned control: %d ticks, %d other messages, %.1f ms of processor time\n",

@@ -3,6 +3,7 @@
 // control's painter is still at work), and a modal dialog of the class
 // library ended by a click.
 #include "FlatSkinFixture.h"
+#include "UserInput.h"
 #include "CDialog.h"
 
 namespace {
@@ -95,25 +96,6 @@ TEST_F(FlatSkinSafetyWindowTest, ADialogClosedFromInsideANotificationIsSafe)
     }
 }
 
-// Presses a button of the active modal dialog from inside its message loop.
-struct PressLater {
-    static UINT s_id;
-    static int s_seen;
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD)
-    {
-        HWND dialog = ::GetActiveWindow();
-        HWND button = dialog != NULL ? ::GetDlgItem(dialog, s_id) : NULL;
-        if (button == NULL || CFlatSkin::FindPainter(button) == NULL)
-            return;
-        ::KillTimer(NULL, timer);
-        ++s_seen;
-        ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-        ::SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    }
-};
-UINT PressLater::s_id = IDOK;
-int PressLater::s_seen = 0;
-
 TEST_F(FlatSkinSafetyWindowTest, AModalDialogOfTheClassLibraryEndsFromItsSkinnedButton)
 {
     DialogTemplate dialog(L"模态", 200, 80);
@@ -123,12 +105,17 @@ TEST_F(FlatSkinSafetyWindowTest, AModalDialogOfTheClassLibraryEndsFromItsSkinned
     for (UINT id : {IDOK, IDCANCEL}) {
         CDialog modal;
         ASSERT_TRUE(modal.InitModalIndirect(dialog.Get()));
-        PressLater::s_id = id;
-        PressLater::s_seen = 0;
-        UINT_PTR timer = ::SetTimer(NULL, 0, 50, &PressLater::Tick);
+        // Clicked from inside the modal loop once the button is skinned.
+        user_input::ModalWatch watch(
+            "the skinned modal dialog",
+            [id]() -> HWND {
+                HWND dialog = ::GetActiveWindow();
+                HWND button = dialog != NULL ? ::GetDlgItem(dialog, id) : NULL;
+                return button != NULL && CFlatSkin::FindPainter(button) != NULL ? dialog : NULL;
+            },
+            [id](HWND dialog) { EXPECT_TRUE(user_input::Click(::GetDlgItem(dialog, id))); });
         EXPECT_EQ(modal.DoModal(), (INT_PTR)id);
-        ::KillTimer(NULL, timer);
-        EXPECT_EQ(PressLater::s_seen, 1);
+        EXPECT_TRUE(watch.Done());
         EXPECT_EQ(Skin().m_timerId, 0u);
     }
 }

@@ -6,8 +6,11 @@
 #include "DialogTemplate.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -127,15 +130,6 @@ void Fill(HWND dialog)
     ::SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
 }
 
-void PumpFor(DWORD ms)
-{
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < ms) {
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-        CPropertyTreeHost::Pump();
-    }
-}
-
 // Shows the dialog at a corner of the screen, lights one button and focuses
 // one edit, and saves it.
 void Shoot(const char* name, bool skinned)
@@ -155,21 +149,21 @@ void Shoot(const char* name, bool skinned)
     RECT button;
     ::GetWindowRect(::GetDlgItem(dialog, IDCANCEL), &button);
     ::SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
-    PumpFor(400);
+    CPropertyTreeHost::Pump();
     ::GdiFlush();
+    // Every control that carries a text shows it: ink in its client area.
+    for (int id : std::initializer_list<int>{ kName, kCount, kReadOnly, kDisabled, kPrint, kBorder, kMixed, kStatic, kDynamic, IDOK, IDCANCEL })
+        EXPECT_GT(ControlInk(::GetDlgItem(dialog, id)), 10) << name << ": control " << id << " shows no text";
     std::string error = screen_capture::SaveWindow(name, dialog, 4);
     ::DestroyWindow(dialog);
     if (skinned)
         CFlatSkin::GetInstance()->Uninstall((DWORD)-1);
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    if (!error.empty())   // the picture is for a person to compare
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
-TEST(FlatSkinScreenshotWindowTest, SavesTheDialogSkinnedAndUnskinned)
+TEST(FlatSkinScreenshotWindowTest, EveryControlShowsItsTextSkinnedAndUnskinned)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
     ::LoadLibraryW(L"riched20.dll");

@@ -4,6 +4,9 @@
 #include "CVellaryApp.h"
 #include "CBarCodeItem.h"
 #include "CShapeItem.h"
+#include "CPictureItem.h"
+#include "CTextItem.h"
+#include "TestItem.h"
 #include "COptionTreeComboRow.h"
 #include "COptionTreeEditRow.h"
 #include "COptionTreeLinkRow.h"
@@ -180,16 +183,34 @@ TEST_F(PluginItemPageTest, WithoutPluginsTheEngineListIsEmptyAndSettingsDoNothin
     }
 }
 
-TEST_F(PluginItemPageTest, SeveralSelectedItemsShowNoPluginRows)
+// Several items selected: whatever their kind, the page has only the rows
+// they share (no identity, data or plug-in rows, even with plug-ins loaded).
+TEST_F(PluginItemPageTest, SeveralSelectedItemsOfEveryKindShowOnlyTheSharedRows)
 {
     LoadPlugins();
-    g_multiSelect = TRUE;
-    CBarCodeItem item;
-    Fill(item);
-    g_multiSelect = FALSE;
+    CTextItem text;
+    CPictureItem picture;
+    CBarCodeItem barcode;
+    CShapeItem shape;
+    CTestItem plain(ITEM_KIND_TEXT);
+    // Each kind unlocks the tree's updates when its page is built; the base
+    // leaves that to the kind.
+    struct Case { const char* kind; CDrawItem* item; bool unlocks; };
+    const Case cases[] = { { "text", &text, true }, { "picture", &picture, true }, { "barcode", &barcode, true },
+                           { "shape", &shape, true }, { "the base item", &plain, false } };
     const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
                                            "背景透明"};
-    EXPECT_EQ(expected, host.Labels());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_multiSelect = TRUE;
+        Fill(*c.item);
+        g_multiSelect = FALSE;
+        EXPECT_EQ(expected, host.Labels());
+        if (c.unlocks)
+            EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
+        else
+            host.tree.UnlockWindowUpdate();
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "FrameworkPrintIds.h"
 #include "PdfOutput.h"
 #include "ScreenCapture.h"
+#include "UserInput.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +67,22 @@ TEST(PrintPreviewFrameWindowTest, TheDesignViewsPreviewHidesTheFramesBarsAndPuts
     frame->GetClientRect(&client);
     preview->GetWindowRect(&area);
     EXPECT_EQ(client.Size(), area.Size());
-    std::string shot = screen_capture::SaveWindow("print-preview-design-view", frame->m_hWnd);
-    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+    // What the user sees: the preview's bar across the top of the frame's
+    // client area, the paper white under it.
+    CRect barRect;
+    preview->GetBar()->GetWindowRect(&barRect);
+    EXPECT_EQ(area.top, barRect.top);
+    EXPECT_EQ(area.left, barRect.left);
+    {
+        WindowPixels pixels(preview->m_hWnd);
+        RECT paper = { 0, barRect.Height(), area.Width(), area.Height() };
+        EXPECT_GT(pixels.Count(paper, RGB(255, 255, 255)), (paper.right - paper.left) * (paper.bottom - paper.top) / 10);
+    }
+    std::string shot = screen_capture::SaveWindow("print-preview-design-view", frame->m_hWnd);   // for a person
+    if (!shot.empty())
+        std::printf("no screenshot: %s\n", shot.c_str());
 
-    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED));
-    screen_capture::PumpMessages();
+    EXPECT_TRUE(user_input::Click(::GetDlgItem(preview->GetBar()->m_hWnd, ID_PREVIEW_CLOSE)));
     EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
     EXPECT_EQ(bars, VisibleBars(frame));
     EXPECT_TRUE(design->IsWindowVisible());

@@ -15,6 +15,8 @@
 #include "ScreenCapture.h"
 #include "ShellDialogsIds.h"
 #include "TestPluginRecord.h"
+#include "UserInput.h"
+#include "WindowPixels.h"
 #include "PluginEntry.h"
 
 #include <gtest/gtest.h>
@@ -26,34 +28,6 @@
 namespace {
 
 using screen_capture::PumpMessages;
-
-// Draws the window into a memory bitmap (through WM_PAINT into the window's
-// own DC is not readable everywhere; PrintWindow gives what it paints).
-class WindowPixels {
-public:
-    explicit WindowPixels(HWND window)
-    {
-        ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpMessages();
-        ::GdiFlush();
-        m_dc = ::GetDC(window);
-    }
-    ~WindowPixels() { ::ReleaseDC(m_window, m_dc); }
-    COLORREF At(int x, int y) const { return ::GetPixel(m_dc, x, y); }
-    // Counts the pixels of a colour in a client rectangle.
-    int Count(const RECT& rect, COLORREF color) const
-    {
-        int n = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                n += At(x, y) == color;
-        return n;
-    }
-
-private:
-    HWND m_window = nullptr;
-    HDC m_dc = nullptr;
-};
 
 RECT ChildRect(HWND dialog, int id)
 {
@@ -154,6 +128,13 @@ TEST_F(PluginListDlgWindowTest, ListsEveryFileInTheHostsOrderWithItsKinds)
         ::SendMessageW(header, HDM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
         EXPECT_EQ(std::string(headings[i]), static_cast<const char*>(CString::FromWide(text)));
     }
+
+    // A picture for a person to look at, not a check.
+    ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    SelectRow(dialog.m_list, RowOf("Barcode.dll"));
+    std::string error = screen_capture::SaveWindow("plugin-list", dialog.m_hWnd);
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 TEST_F(PluginListDlgWindowTest, ANameCutByItsColumnShowsWholeInATip)
@@ -211,20 +192,6 @@ TEST_F(PluginListDlgWindowTest, AnEmptyFolderGivesAnEmptyList)
     EXPECT_TRUE(shown.IsEmpty());
 }
 
-TEST_F(PluginListDlgWindowTest, SavesAScreenshot)
-{
-    ASSERT_TRUE(folder.AddPlugin(L"TestBarcode.dll", L"Barcode.dll"));
-    ASSERT_TRUE(folder.AddPlugin(L"TestShape.dll", L"Shape.dll"));
-    ASSERT_TRUE(folder.AddFile(L"Broken.dll", "not a library"));
-    Load();
-    ASSERT_TRUE(dialog.Create(IDD_PLUGIN_LIST, nullptr));
-    ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    SelectRow(dialog.m_list, RowOf("Barcode.dll"));
-    std::string error = screen_capture::SaveWindow("plugin-list", dialog.m_hWnd);
-    if (!error.empty())
-        GTEST_SKIP() << error;
-}
-
 // A shell that answers instead of opening anything.
 struct ShellCall { std::string file; int show; };
 std::vector<ShellCall> g_shellCalls;
@@ -259,6 +226,9 @@ protected:
     }
     void Open()
     {
+        // The pointer rests away from the box (an earlier test may have left
+        // it where the links come): only the test's own moves hover them.
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 5, ::GetSystemMetrics(SM_CYSCREEN) - 5);
         ASSERT_TRUE(dialog.Create(IDD_ABOUTBOX, nullptr));
         ::SetWindowPos(dialog.m_hWnd, HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         PumpMessages();
@@ -282,7 +252,7 @@ TEST_F(AboutDlgWindowTest, BannerIsTheCreditLineDrawnByTheBarcodePlugin)
     ASSERT_NE(nullptr, lastCall);
     TestPluginRecord* record = lastCall();
     ASSERT_GE(record->drawCalls, 1);
-    EXPECT_EQ(std::string(CAboutDlg::kBannerText), record->text);
+    EXPECT_EQ(std::string("VELLARY LABEL DESIGNER 2024-2026"), record->text);
     const BarCodeSettingBlock* block = static_cast<const BarCodeSettingBlock*>(record->drawBlock);
     (void)block;   // the block lived on the paint handler's stack; the record kept its text
 
@@ -295,23 +265,22 @@ TEST_F(AboutDlgWindowTest, BannerIsTheCreditLineDrawnByTheBarcodePlugin)
     EXPECT_EQ(RGB(0, 0, 0), pixels.At(banner.left + 2, middle));
     RECT strip = { banner.left, middle, banner.right, middle + 1 };
     EXPECT_GT(pixels.Count(strip, RGB(0, 0, 0)), (banner.right - banner.left) / 3);
+
+    // A picture for a person to look at, not a check.
+    std::string error = screen_capture::SaveWindow("about-box", dialog.m_hWnd);
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 TEST_F(AboutDlgWindowTest, WithoutTheBarcodePluginTheBoxStillOpensAndCloses)
 {
     CAboutDlg modal;
-    // OK is pressed from inside the modal loop.
-    struct Closer {
-        static void CALLBACK Press(HWND, UINT, UINT_PTR id, DWORD)
-        {
-            ::KillTimer(nullptr, id);
-            HWND box = ::FindWindowW(L"#32770", CString("关于 Vellary Adv").ToWide().c_str());
-            if (box != nullptr)
-                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        }
-    };
-    ::SetTimer(nullptr, 0, 200, Closer::Press);
+    // OK is clicked from inside the modal loop.
+    user_input::ModalWatch watch("the about box", L"#32770", CString("关于 Vellary Adv"), [](HWND box) {
+        EXPECT_TRUE(user_input::Click(::GetDlgItem(box, IDOK)));
+    });
     EXPECT_EQ(IDOK, modal.DoModal());
+    EXPECT_TRUE(watch.Done());
 }
 
 TEST_F(AboutDlgWindowTest, LinkTurnsRedWhileHoveredAndBackWhenTheMouseLeaves)
@@ -351,17 +320,21 @@ TEST_F(AboutDlgWindowTest, ClickOpensAMailOnlyForAnAddress)
     EXPECT_NE(nullptr, dialog.m_link1.GetToolTip());
     EXPECT_TRUE(g_shellCalls.empty());
 
-    ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_ABOUT_LINK1, STN_CLICKED),
-                   reinterpret_cast<LPARAM>(dialog.m_link1.m_hWnd));
+    ASSERT_TRUE(user_input::Click(dialog.m_link1.m_hWnd));
     ASSERT_EQ(1u, g_shellCalls.size());
     EXPECT_EQ("mailto:support@vellary.example", g_shellCalls[0].file);
     EXPECT_EQ(SW_SHOWNORMAL, g_shellCalls[0].show);
     EXPECT_TRUE(dialog.m_link1.IsVisited());
+    // The mouse moves off: the link shows the visited colour.
+    POINT away = { 1, 1 };
+    ::SetCursorPos(away.x, away.y);
+    ::PostMessageW(dialog.m_link1.m_hWnd, WM_MOUSEMOVE, 0, user_input::ClientParam(dialog.m_link1.m_hWnd, away));
+    user_input::Pump();
+    EXPECT_FALSE(dialog.m_link1.IsHovered());
     EXPECT_EQ(RGB(85, 26, 139), dialog.m_link1.GetCurrentColor());
 
     g_shellAnswer = 2;   // the shell found nothing to open
-    ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_ABOUT_LINK1, STN_CLICKED),
-                   reinterpret_cast<LPARAM>(dialog.m_link1.m_hWnd));
+    ASSERT_TRUE(user_input::Click(dialog.m_link1.m_hWnd));
     EXPECT_FALSE(dialog.m_link1.IsVisited());
 
     g_shellCalls.clear();
@@ -370,13 +343,38 @@ TEST_F(AboutDlgWindowTest, ClickOpensAMailOnlyForAnAddress)
     EXPECT_EQ("https://vellary.example/help", g_shellCalls[0].file);
 }
 
-TEST_F(AboutDlgWindowTest, SavesAScreenshot)
+// The mouse resting on a link shows its tool tip, which names the target.
+TEST_F(AboutDlgWindowTest, ALinksToolTipShowsItsTarget)
 {
-    LoadBarcodePlugin();
     Open();
-    std::string error = screen_capture::SaveWindow("about-box", dialog.m_hWnd);
-    if (!error.empty())
-        GTEST_SKIP() << error;
+    struct Link { CLinkLabel* label; const char* target; };
+    const Link links[] = { { &dialog.m_link1, "support@vellary.example" }, { &dialog.m_link2, "sales@vellary.example" } };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.target);
+        HWND tip = link.label->GetToolTip();
+        ASSERT_NE(nullptr, tip);
+        wchar_t text[128] = L"";
+        TOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.hwnd = link.label->m_hWnd;
+        info.uId = 1;
+        info.lpszText = text;
+        ::SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(std::string(link.target), static_cast<const char*>(CString::FromWide(text)));
+
+        // The tip comes up where the mouse rests, as the user sees it.
+        POINT at = user_input::ScreenPoint(link.label->m_hWnd);
+        ::SetCursorPos(at.x, at.y);
+        ::PostMessageW(link.label->m_hWnd, WM_MOUSEMOVE, 0, user_input::ClientParam(link.label->m_hWnd, at));
+        // A resting mouse sends no more moves (each would start the tip's delay again).
+        bool shown = user_input::WaitUntil([&] { return ::IsWindowVisible(tip) != FALSE; }, 10);
+        EXPECT_TRUE(shown) << "no tool tip within 10 s";
+        // The mouse leaves: the tip goes.
+        POINT away = { 1, 1 };
+        ::SetCursorPos(away.x, away.y);
+        ::PostMessageW(link.label->m_hWnd, WM_MOUSEMOVE, 0, user_input::ClientParam(link.label->m_hWnd, away));
+        EXPECT_TRUE(user_input::WaitUntil([&] { return !::IsWindowVisible(tip); }, 10));
+    }
 }
 
 // A parent with one static text to bind labels to, as a dialog does.
@@ -537,23 +535,38 @@ TEST_F(SysConfigDlgWindowTest, OkApplyAndCancelReachEveryPage)
     EXPECT_EQ(2u, dialog.m_tree.GetCount());
     EXPECT_EQ(nullptr, dialog.GetPage("丙"));
 
-    ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_APPLY, BN_CLICKED), 0);
+    ASSERT_TRUE(user_input::Click(::GetDlgItem(dialog.m_hWnd, IDC_APPLY)));
     EXPECT_EQ("apply;apply;", g_pageCalls);
     EXPECT_TRUE(::IsWindowVisible(dialog.m_hWnd));
 
     g_pageCalls.clear();
-    ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(user_input::Click(::GetDlgItem(dialog.m_hWnd, IDCANCEL)));
     EXPECT_EQ("cancel;cancel;", g_pageCalls);
+    EXPECT_FALSE(::IsWindowVisible(dialog.m_hWnd));
 
-    // Enter or Escape inside a page do not end the page.
-    g_pageCalls.clear();
+    // Enter or Escape pressed in a box of a page is the dialog's OK or
+    // Cancel: every page hears it once, and the pages stay the dialog's.
     CDlgSettingChildBase* page = dialog.GetPage("甲");
-    ::SendMessageW(page->m_hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    ::SendMessageW(page->m_hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_TRUE(::IsWindow(page->m_hWnd));
-    EXPECT_EQ("", g_pageCalls);
+    // A box of the page to type in (the page's template has none of its own).
+    HWND control = ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 10, 10, 100, 20,
+                                     page->m_hWnd, reinterpret_cast<HMENU>(1001), nullptr, nullptr);
+    ASSERT_NE(nullptr, control);
+    struct Key { UINT vk; const char* calls; };
+    for (const Key& key : { Key{ VK_RETURN, "ok;ok;" }, Key{ VK_ESCAPE, "cancel;cancel;" } }) {
+        SCOPED_TRACE(key.calls);
+        g_pageCalls.clear();
+        dialog.ShowWindow(SW_SHOWNA);
+        ::SetActiveWindow(dialog.m_hWnd);
+        ::SetFocus(control);
+        ASSERT_TRUE(user_input::PressKey(key.vk));
+        EXPECT_EQ(key.calls, g_pageCalls);
+        EXPECT_FALSE(::IsWindowVisible(dialog.m_hWnd));
+        EXPECT_TRUE(::IsWindow(page->m_hWnd));
+        EXPECT_EQ(dialog.m_hWnd, ::GetParent(page->m_hWnd));
+    }
 
     // The pages go with their windows.
+    g_pageCalls.clear();
     dialog.DestroyWindow();
     EXPECT_EQ("deleted;deleted;", g_pageCalls);
 }
@@ -562,17 +575,11 @@ TEST_F(SysConfigDlgWindowTest, OkEndsTheModalDialogAfterThePages)
 {
     CSysConfigDlg modal;
     modal.AddPage(new CConfigPageInfo(RUNTIME_CLASS(CCountingPage), IDD_GENERAL_PAGE, "甲", "第一页"));
-    struct Presser {
-        static void CALLBACK Press(HWND, UINT, UINT_PTR id, DWORD)
-        {
-            ::KillTimer(nullptr, id);
-            HWND box = ::FindWindowW(L"#32770", CString("系统配置: 甲").ToWide().c_str());
-            if (box != nullptr)
-                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        }
-    };
-    ::SetTimer(nullptr, 0, 200, Presser::Press);
+    user_input::ModalWatch watch("the configuration dialog", L"#32770", CString("系统配置: 甲"), [](HWND box) {
+        EXPECT_TRUE(user_input::Click(::GetDlgItem(box, IDOK)));
+    });
     EXPECT_EQ(IDOK, modal.DoModal());
+    EXPECT_TRUE(watch.Done());
     EXPECT_EQ("ok;deleted;", g_pageCalls);
 }
 

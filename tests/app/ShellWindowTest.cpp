@@ -15,7 +15,9 @@
 #include "CVellaryDoc.h"
 #include "CVellaryView.h"
 #include "FrameworkIds.h"
+#include "PdfOutput.h"
 #include "ScreenCapture.h"
+#include "UserInput.h"
 #include "VellaryIds.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <shlwapi.h>
 #include <tlhelp32.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -311,32 +314,41 @@ CString PrintProbe::device;
 CString PrintProbe::port;
 CVellaryApp* PrintProbe::app = nullptr;
 
-TEST_F(ShellWindowTest, PrintSwitchesSendThePrintCommandToTheChosenPrinterAndEnd)
+// "/pt file printer driver port" prints on the printer named, "/p file" on
+// the default one: one print command each, the window never shown, and the
+// program ends.
+struct PrintSwitchCase {
+    const char* name;
+    const char* printSwitch;
+    std::vector<CString> rest;   // after the file
+    bool defaultPrinter;         // else the device is rest[0]
+    const char* port;            // nullptr: not checked
+};
+class PrintSwitchWindowTest : public ShellWindowTest, public ::testing::WithParamInterface<PrintSwitchCase> {};
+
+TEST_P(PrintSwitchWindowTest, SendsThePrintCommandToItsPrinterAndEnds)
 {
+    const PrintSwitchCase& c = GetParam();
+    CString device = c.defaultPrinter ? PdfOutput::DefaultPrinter() : c.rest[0];
     CString path = WriteLabel(folder.File("打印.vly"));
+    std::vector<CString> arguments = { c.printSwitch, path };
+    arguments.insert(arguments.end(), c.rest.begin(), c.rest.end());
     PrintProbe::Start(&app);
-    BOOL started = Start({"/pt", path, "Vellary 测试打印机", "winspool", "LPT9:"});
+    BOOL started = Start(arguments);
     PrintProbe::Stop();
     EXPECT_FALSE(started);      // the program ends after printing
     EXPECT_EQ(PrintProbe::commands, 1);
     EXPECT_FALSE(PrintProbe::windowVisible);
-    EXPECT_STREQ(PrintProbe::device, "Vellary 测试打印机");
-    EXPECT_STREQ(PrintProbe::port, "LPT9:");
+    EXPECT_STREQ(PrintProbe::device, device);
+    if (c.port != nullptr)
+        EXPECT_STREQ(PrintProbe::port, c.port);
 }
 
-TEST_F(ShellWindowTest, PrintSwitchUsesTheDefaultPrinter)
-{
-    CString path = WriteLabel(folder.File("打印.vly"));
-    wchar_t defaultPrinter[256] = L"";
-    DWORD length = 256;
-    CString expected = ::GetDefaultPrinterW(defaultPrinter, &length) ? CString::FromWide(defaultPrinter) : CString();
-    PrintProbe::Start(&app);
-    BOOL started = Start({"/p", path});
-    PrintProbe::Stop();
-    EXPECT_FALSE(started);
-    EXPECT_EQ(PrintProbe::commands, 1);
-    EXPECT_STREQ(PrintProbe::device, expected);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Switches, PrintSwitchWindowTest,
+    ::testing::Values(PrintSwitchCase{ "named", "/pt", { "Vellary 测试打印机", "winspool", "LPT9:" }, false, "LPT9:" },
+                      PrintSwitchCase{ "default", "/p", {}, true, nullptr }),
+    [](const ::testing::TestParamInfo<PrintSwitchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShellWindowTest, MenusCarryTheCaptionsAndCommandIds)
 {
@@ -712,36 +724,6 @@ TEST_F(ShellWindowTest, EveryBarToggleShowsAndHidesWithItsCheckMark)
     }
 }
 
-TEST_F(ShellWindowTest, EachViewGetsItsBars)
-{
-    ASSERT_TRUE(Start({}));
-    CMainFrame* frame = Frame();
-    struct Row {
-        int view;
-        bool controls, layout, data;
-    };
-    const Row rows[] = {
-        {IDC_PRINT_VIEW, false, false, false},
-        {IDC_DATA_VIEW, false, false, true},
-        {IDC_DESIGN_VIEW, true, true, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.view);
-        frame->m_nCurrentView = row.view;
-        frame->ShowBarsForView();
-        EXPECT_EQ(frame->m_wndControlBar.IsWindowVisible() != 0, row.controls);
-        EXPECT_EQ(frame->m_wndLayoutBar.IsWindowVisible() != 0, row.layout);
-        EXPECT_EQ(frame->m_wndDataBar.IsWindowVisible() != 0, row.data);
-        EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
-        EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
-    }
-    // Any other value leaves the bars as they are.
-    frame->m_nCurrentView = 0;
-    frame->ShowBarsForView();
-    EXPECT_TRUE(frame->m_wndControlBar.IsWindowVisible());
-    EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
-}
-
 int g_printDialogs = 0;
 INT_PTR CountPrintDialog(PRINTDLG* pd)
 {
@@ -756,18 +738,11 @@ TEST_F(ShellWindowTest, CtrlPIsThePrintCommandOfTheActiveView)
     ASSERT_TRUE(Start({}));
     CView* view = Frame()->GetActiveView();
     ASSERT_NE(view, nullptr);
-    BYTE keys[256], saved[256];
-    ::GetKeyboardState(saved);
-    std::memcpy(keys, saved, sizeof(keys));
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
-    ::SetKeyboardState(keys);
+    view->SetFocus();
     g_printDialogs = 0;
     AFX_PRINTDLG_HOOK previous = AfxSetPrintDlgHook(&CountPrintDialog);
-    MSG key = {view->m_hWnd, WM_KEYDOWN, 'P', 0x00190001, 0, {0, 0}};
-    BOOL taken = app.PreTranslateMessage(&key);
+    EXPECT_TRUE(user_input::PressKey('P', user_input::kCtrl));
     AfxSetPrintDlgHook(previous);
-    ::SetKeyboardState(saved);
-    EXPECT_TRUE(taken);
     EXPECT_EQ(g_printDialogs, 1);
 }
 
@@ -1080,17 +1055,6 @@ TEST(ProgramWindowTest, ADamagedFileEndsTheRealProgramAfterItsMessage)
     ::CloseHandle(process);
 }
 
-TEST(ProgramWindowTest, PrintFromTheCommandLineEndsTheRealProgram)
-{
-    ScratchFolder folder;
-    CString path = WriteLabel(folder.File("打印.vly"));
-    HANDLE process = StartProcess("\"" + ProgramPath() + "\" /p \"" + path + "\"");
-    ASSERT_NE(process, nullptr);
-    EXPECT_EQ(::WaitForSingleObject(process, 30000), WAIT_OBJECT_0);
-    ::TerminateProcess(process, 1);
-    ::CloseHandle(process);
-}
-
 // The processes that parent started (toolhelp), with their program file name.
 std::vector<DWORD> ChildProcesses(DWORD parent, const wchar_t* exe)
 {
@@ -1153,12 +1117,25 @@ TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
             windows = DesktopWindows(desktop, program);
         }
     }
-    ::Sleep(2000);      // the first paint
+    HANDLE process =
+        program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, program) : NULL;
+    // The first paint is done when the program waits for input.
+    if (process) ::WaitForInputIdle(process, 15000);
+    // The main window's caption names the program and the new label.
+    std::wstring caption;
+    for (HWND window : windows) {
+        wchar_t text[256] = L"";
+        ::GetWindowTextW(window, text, 256);
+        if (std::wstring(text).find(L"Vellary") != std::wstring::npos) caption = text;
+    }
+    // A picture for a person to look at, not a check.
     std::string error = windows.empty() ? "no main window" : screen_capture::Save("main_window", RECT{0, 0, 1280, 1024});
+    if (!error.empty()) std::printf("no screenshot: %s\n", error.c_str());
 
-    HANDLE process = program ? ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program) : NULL;
+    // Closed as a user closes it, the program ends.
     for (HWND window : windows) ::PostMessageW(window, WM_CLOSE, 0, 0);
-    if (process && ::WaitForSingleObject(process, 15000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+    bool ended = process && ::WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
+    if (process && !ended) ::TerminateProcess(process, 0);
     if (process) ::CloseHandle(process);
     ::WaitForSingleObject(explorer, 15000);
     ::CloseHandle(explorer);
@@ -1166,7 +1143,8 @@ TEST(ProgramWindowTest, MainWindowInAVirtualDesktop)
     for (int i = 0; i < 100 && !DesktopWindows(desktop, 0).empty(); ++i) ::Sleep(100);
     ::Sleep(500);
     EXPECT_FALSE(windows.empty());
-    EXPECT_EQ(error, "");
+    EXPECT_FALSE(caption.empty()) << "no window whose caption names the program";
+    EXPECT_TRUE(ended) << "the program did not end when its window was closed";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "CVellaryDoc.h"
 #include "CVellaryView.h"
 #include "FrameworkIds.h"
+#include "UserInput.h"
 #include "VellaryIds.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,7 @@ namespace {
 
 int AnswerOk(const CString&, UINT) { return IDOK; }
 
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
+using user_input::Pump;
 
 class ViewSwitchWindowTest : public ::testing::Test {
 protected:
@@ -52,11 +46,10 @@ protected:
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {}
         AfxSetMessageBoxHook(previousBox);
     }
-    // A click on a view bar button: its command reaches the frame.
+    // A click on a view bar button where it shows.
     void Switch(UINT id)
     {
-        frame->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
-        Pump();
+        EXPECT_TRUE(user_input::Click(::GetDlgItem(frame->m_wndViewBar.m_hWnd, id))) << "view button " << id;
     }
     void BindText(const char* name)
     {
@@ -78,9 +71,11 @@ TEST_F(ViewSwitchWindowTest, OnlyACommandDuringCreationIsAbsorbedAndTheChildIdsF
     CView* design = frame->m_pDesignView;
     ASSERT_NE(nullptr, design);
 
-    // A command while the frame is being made (not shown yet) is absorbed.
+    // A command while the frame is being made (not shown yet, so no click
+    // can reach its bar) is absorbed.
     frame->ShowWindow(SW_HIDE);
-    Switch(IDC_DATA_VIEW);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DATA_VIEW, BN_CLICKED), 0);
+    Pump();
     EXPECT_EQ(nullptr, frame->m_pDataView);
     EXPECT_EQ(IDC_DESIGN_VIEW, frame->m_nCurrentView);
     frame->ShowWindow(SW_SHOW);
@@ -136,6 +131,7 @@ TEST_F(ViewSwitchWindowTest, EachViewShowsItsOwnToolBars)
         { IDC_DATA_VIEW, false, false, true },
         { IDC_PRINT_VIEW, false, false, false },
         { IDC_DESIGN_VIEW, true, true, false },
+        { IDC_PRINT_VIEW, false, false, false },
         { IDC_DATA_VIEW, false, false, true },
         { IDC_DESIGN_VIEW, true, true, false },
     };
@@ -147,7 +143,17 @@ TEST_F(ViewSwitchWindowTest, EachViewShowsItsOwnToolBars)
         EXPECT_EQ(row.data, frame->m_wndDataBar.IsWindowVisible() != FALSE);
         EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
         EXPECT_TRUE(frame->m_wndPropertyBar.IsWindowVisible());
+        // The pushed view button is the shown view's.
+        for (UINT id : { IDC_DESIGN_VIEW, IDC_DATA_VIEW, IDC_PRINT_VIEW })
+            EXPECT_EQ(id == row.view ? BST_CHECKED : BST_UNCHECKED,
+                      ::SendDlgItemMessageW(frame->m_wndViewBar.m_hWnd, id, BM_GETCHECK, 0, 0)) << id;
     }
+    // A view number outside the three leaves the bars as they are.
+    frame->m_nCurrentView = 0;
+    frame->ShowBarsForView();
+    EXPECT_TRUE(frame->m_wndControlBar.IsWindowVisible());
+    EXPECT_FALSE(frame->m_wndDataBar.IsWindowVisible());
+    frame->m_nCurrentView = IDC_DESIGN_VIEW;
 
     // A layout bar hidden in the design view comes back after a switch away and back.
     frame->SendMessage(WM_COMMAND, ID_VIEW_LAYOUTBAR, 0);

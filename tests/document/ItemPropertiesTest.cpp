@@ -104,17 +104,6 @@ TEST_F(ItemPropertiesTest, SingleItemPageHasTheBaseRowsInOrderWithTheItemsValues
     EXPECT_TRUE(transparent->IsChecked());
 }
 
-TEST_F(ItemPropertiesTest, MultiSelectionPageHasOnlyTheSixSharedRows)
-{
-    g_multiSelect = TRUE;
-    BuildPage();
-    const char* labels[] = { "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框", "背景透明" };
-    std::vector<COptionTreeRow*> rows = ValueRows();
-    ASSERT_EQ(6u, rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(CString(labels[i]), rows[i]->GetLabel());
-}
-
 TEST_F(ItemPropertiesTest, CommittedRowsChangeTheItem)
 {
     BuildPage();

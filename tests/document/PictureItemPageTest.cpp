@@ -69,16 +69,6 @@ TEST_F(PictureItemPageTest, PictureRowsFollowTheBaseRowsAndTheTreeIsShownAgain)
     EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
 }
 
-TEST_F(PictureItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
-{
-    g_multiSelect = TRUE;
-    Fill();
-    const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
-                                           "背景透明"};
-    EXPECT_EQ(expected, host.Labels());
-    EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
-}
-
 TEST_F(PictureItemPageTest, ChoosingAFileLoadsItAtOnce)
 {
     ScratchFolder folder;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -181,36 +183,49 @@ TEST_F(PictureItemDrawTest, AStaticPictureIsReadOnceThenDrawnFromMemory)
     EXPECT_TRUE(ShowsPicture(kRed, kBlue));
 }
 
-TEST_F(PictureItemDrawTest, AMissingFileShowsTheFailureTextAndIsTriedAgainAtEveryDraw)
+// A file that is missing, too large to be held in memory (a sparse file of
+// 3 GiB: larger than any picture block can be) or undecodable draws as the
+// failure text in the frame, with no exception out of the paint; a missing
+// one is tried again at every draw.
+TEST_F(PictureItemDrawTest, AFileThatCannotBeShownShowsTheFailureText)
 {
+    struct Case {
+        const char* name;
+        std::function<CString()> make;   // the file's path
+    };
+    const Case cases[] = {
+        { "missing", [&] { return folder.Path("later.bmp"); } },
+        { "too large",
+          [&] {
+              CString path = folder.Write("huge.bmp", Bmp(256, 256, kRed, kBlue));
+              HANDLE file = ::CreateFileW(path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+              EXPECT_NE(INVALID_HANDLE_VALUE, file);
+              LARGE_INTEGER size;
+              size.QuadPart = 3LL << 30;
+              EXPECT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+              EXPECT_TRUE(::SetEndOfFile(file));
+              ::CloseHandle(file);
+              return path;
+          } },
+        { "undecodable", [&] { return folder.Write("bad.gif", "GIF89a but nothing after it"); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        item.m_path = c.make();
+        EXPECT_NO_THROW(Draw());
+        EXPECT_FALSE(item.m_loaded);
+        EXPECT_TRUE(ShowsFailureText());
+        EXPECT_NO_THROW(Draw());
+        EXPECT_TRUE(ShowsFailureText());
+    }
+
+    // The missing file, written since, shows at the next draw.
     item.m_path = folder.Path("later.bmp");
     Draw();
-    EXPECT_FALSE(item.m_loaded);
-    EXPECT_TRUE(ShowsFailureText());
-    Draw();
-    EXPECT_TRUE(ShowsFailureText());
     folder.Write("later.bmp", Bmp(8, 8, kYellow, kCyan));
     Draw();
     EXPECT_TRUE(item.m_loaded);
     EXPECT_TRUE(ShowsPicture(kYellow, kCyan));
-}
-
-// A picture too large to be held in memory draws as one that cannot be
-// read: the failure text in the frame, no exception out of the paint.
-TEST_F(PictureItemDrawTest, APictureTooLargeToHoldShowsTheFailureText)
-{
-    // A sparse file of 3 GiB: larger than any picture block can be.
-    item.m_path = folder.Write("huge.bmp", Bmp(256, 256, kRed, kBlue));
-    HANDLE file = ::CreateFileW(item.m_path.ToWide().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file);
-    LARGE_INTEGER size;
-    size.QuadPart = 3LL << 30;
-    ASSERT_TRUE(::SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
-    ASSERT_TRUE(::SetEndOfFile(file));
-    ::CloseHandle(file);
-    EXPECT_NO_THROW(Draw());
-    EXPECT_FALSE(item.m_loaded);
-    EXPECT_TRUE(ShowsFailureText());
 }
 
 // In a box narrower than the line the notice wraps at its words inside the
@@ -230,13 +245,6 @@ TEST_F(PictureItemDrawTest, TheFailureTextWrapsInANarrowBox)
     int lines = 0;
     for (int y = 1; y < 200; ++y) lines += inked[y] && !inked[y - 1];
     EXPECT_GE(lines, 2);
-}
-
-TEST_F(PictureItemDrawTest, AnUndecodableFileShowsTheFailureText)
-{
-    item.m_path = folder.Write("bad.gif", "GIF89a but nothing after it");
-    Draw();
-    EXPECT_TRUE(ShowsFailureText());
 }
 
 TEST_F(PictureItemDrawTest, AnEmbeddedNameDrawsFromTheDocumentsStore)

@@ -214,12 +214,13 @@ TEST_F(TextItemDrawTest, TheFontOfTheLastDrawServesWhileNothingChanges)
     Draw();
     EXPECT_EQ(first, item.m_font.GetSafeHandle());
 
-    LOGFONTA made;
-    item.m_points += 4;
+    LOGFONTA made, before;
+    ASSERT_NE(0, item.m_font.GetLogFont(&before));
+    item.m_points = 40;   // from 36: the new font is 40/36 of the old one's height
     Draw();
     ASSERT_NE(0, item.m_font.GetLogFont(&made));
-    EXPECT_EQ(CTextItem::FontHeight(item.m_points, true, canvas.dc()->GetDeviceCaps(LOGPIXELSY), FALSE),
-              made.lfHeight);
+    EXPECT_NE(first, item.m_font.GetSafeHandle());
+    EXPECT_NEAR(before.lfHeight * 40.0 / 36.0, made.lfHeight, 1.0);
 
     item.m_logFont.lfWeight = FW_BOLD;
     Draw();

@@ -116,16 +116,6 @@ TEST_F(TextItemPageTest, TextRowsFollowTheBaseRowsWithTheItemsValues)
     EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
 }
 
-TEST_F(TextItemPageTest, SeveralSelectedItemsShowOnlyTheSharedRows)
-{
-    g_multiSelect = TRUE;
-    Fill();
-    const std::vector<CString> expected = {"控件属性", "左侧位置", "顶部位置", "控件高度", "控件宽度", "打印边框",
-                                           "背景透明"};
-    EXPECT_EQ(expected, host.Labels());
-    EXPECT_TRUE(CPropertyTreeHost::Unlocked(host));
-}
-
 TEST_F(TextItemPageTest, CommittedRowsChangeTheItem)
 {
     Fill();

@@ -4,9 +4,11 @@
 #include "CVellaryDoc.h"
 #include "CArchive.h"
 #include "CMemFile.h"
+#include "MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -91,6 +93,35 @@ TEST(TextItemTest, NewTextBoxShowsItsNameInTheDefaultFont)
     EXPECT_EQ(2, g_textItemCount);
     EXPECT_EQ(2, item.GetInstanceCount());
     EXPECT_EQ(CString("文本输入框_1"), second.m_text);
+
+    // Drawn as it is, on a label in the screen's mapping (1000 units are 32
+    // pixels): its name shows in black ink inside its box, from its left edge.
+    MemoryCanvas canvas(400, 200);
+    canvas.UseScreenMapping();
+    item.m_left = 1000;
+    item.m_top = 1000;
+    item.m_width = 10000;
+    item.m_height = 4000;
+    item.m_designMode = FALSE;
+    item.Draw(canvas.dc(), CRect(0, 0, 8500, -5000), 1.0, nullptr);
+    const RECT box = { 32, 32, 352, 160 };
+    int black = 0, outside = 0, inkRight = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            COLORREF c = canvas.Pixel(x, y);
+            if (c == RGB(255, 255, 255)) continue;
+            POINT pt = { x, y };
+            if (!::PtInRect(&box, pt)) {
+                ++outside;
+                continue;
+            }
+            black += c == RGB(0, 0, 0);
+            inkRight = std::max(inkRight, x);
+        }
+    EXPECT_GT(black, 50) << "the name drew no ink";
+    EXPECT_EQ(0, outside);
+    // Six characters of a default font: wider than two of them at least.
+    EXPECT_GT(inkRight - box.left, 40);
 }
 
 TEST(TextItemTest, CopyTakesEveryMemberButTheIdAndTheFontObject)

@@ -3,6 +3,7 @@
 #include "OstrelLibrary.h"
 #include "CWinApp.h"
 #include "ImportResultBlock.h"
+#include "RuntimeHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,14 @@ TEST(OstrelExportsTest, FreeAcceptsNullAndABlockOfTheLibrary)
     OstrelLibrary ostrel;
     ASSERT_NE(nullptr, ostrel.freeBlock);
     ostrel.freeBlock(nullptr);
+    EXPECT_TRUE(::HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr)) << "the heap is whole";
     char* block = nullptr;
     CImportBlockWriter writer(&block);
     writer.Append("x", 1);
+    ASSERT_TRUE(AllocatedInRuntimeHeap(block));
     ostrel.freeBlock(block);   // one runtime heap for every module
+    EXPECT_FALSE(AllocatedInRuntimeHeap(block)) << "the library's free left the block allocated";
+    EXPECT_TRUE(::HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr)) << "the heap is whole";
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 #include "CGridCtrl.h"
 #include "CStringArray.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 #include "TextImportDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <commctrl.h>
 #include <malloc.h>
@@ -381,10 +384,8 @@ TEST_F(TextImportDlgWindowTest, PreviewShowsTheFirstEighteenLinesAndTheClosingTe
     }
 }
 
-TEST_F(TextImportDlgWindowTest, ScreenshotOfTheImportDialog)
+TEST_F(TextImportDlgWindowTest, TheFilledDialogShowsItsChoices)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
     onScreen = true;
@@ -395,14 +396,15 @@ TEST_F(TextImportDlgWindowTest, ScreenshotOfTheImportDialog)
            {Pick(path), SelectSeparator(kBar), Field(2, 2), Field(3, 3), Read(), Inspect([&](HWND dialog) {
                 ::SetWindowPos(dialog, HWND_TOPMOST, 200, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
                 ::RedrawWindow(dialog, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                ::Sleep(300);
                 CPropertyTreeHost::Pump();
-                error = screen_capture::SaveWindow("text-import-dialog", dialog);
+                // The chosen separator and the field tree show their texts.
+                EXPECT_GT(ControlInk(::GetDlgItem(dialog, IDC_TEXT_SEPARATOR)), 10);
+                EXPECT_GT(ControlInk(text_import::FieldTree(dialog)->GetRowArea()->m_hWnd), 50);
+                error = screen_capture::SaveWindow("text-import-dialog", dialog);   // for a person
             }),
             Ok()});
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
     EXPECT_EQ(3, records);
 }
 

@@ -1,9 +1,11 @@
-// What a person does in the data rule dialog, as messages: select an entry of
-// the item list, click a button, or type a text into an edit box (replacing
-// its text, which sends the box's change notification).
+// What a person does in the data rule dialog, with the mouse and the keys:
+// click an entry of the item list, click a button, or click into an edit box,
+// select its text and type over it (each character sends the box's change
+// notification, as typing does).
 #pragma once
 
 #include "DataRuleIds.h"
+#include "UserInput.h"
 
 #include <windows.h>
 
@@ -16,19 +18,28 @@ inline DataRuleAction Select(int item) { return { IDC_RULE_ITEMS, nullptr, item 
 inline DataRuleAction Click(int id) { return { id, nullptr, -1 }; }
 inline DataRuleAction Type(int id, const wchar_t* text) { return { id, text, -1 }; }
 
-// FALSE when the dialog has no such control.
-inline bool Perform(HWND dialog, const DataRuleAction& a)
+// Fails when the dialog has no such control or the input could not reach it.
+inline ::testing::AssertionResult Perform(HWND dialog, const DataRuleAction& a)
 {
     HWND control = ::GetDlgItem(dialog, a.id);
     if (control == NULL)
-        return false;
+        return ::testing::AssertionFailure() << "no control " << a.id;
     if (a.id == IDC_RULE_ITEMS) {
-        ::SendMessageW(control, LB_SETCURSEL, a.item, 0);
-        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_RULE_ITEMS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
-    } else if (a.text == nullptr) {
-        ::SendMessageW(control, BM_CLICK, 0, 0);
-    } else {
-        ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a.text));
+        RECT item;
+        if (::SendMessageW(control, LB_GETITEMRECT, a.item, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+            return ::testing::AssertionFailure() << "no list entry " << a.item;
+        return user_input::ClickClient(control, POINT{ (item.left + item.right) / 2, (item.top + item.bottom) / 2 });
     }
-    return true;
+    ::testing::AssertionResult clicked = user_input::Click(control);
+    if (!clicked || a.text == nullptr)
+        return clicked;
+    if (::GetFocus() != control)
+        return ::testing::AssertionFailure() << "the click did not give the box " << a.id << " the focus";
+    // Home, then Shift+End: what is typed replaces the whole text; an empty
+    // text is the selection deleted.
+    user_input::PressKey(VK_HOME);
+    user_input::PressKey(VK_END, user_input::kShift);
+    if (*a.text == L'\0')
+        return user_input::PressKey(VK_DELETE);
+    return user_input::Type(CString::FromWide(a.text));
 }

@@ -1,7 +1,7 @@
 // A top-level window holding a grid (control 101) that records the grid's
 // notifications, with the text of the notified cell as the parent reads it
 // while the notification runs. Input helpers send the messages that a click,
-// a drag or a key would send.
+// a drag or a key would send, through the program's pump.
 #pragma once
 
 #include "CGridCtrl.h"
@@ -75,19 +75,11 @@ public:
         POINT pt = { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
         return pt;
     }
-    void MouseDown(POINT pt, UINT keys = 0)
-    {
-        ::SendMessageW(grid.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(pt.x, pt.y));
-    }
-    void MouseMove(POINT pt, UINT keys = MK_LBUTTON)
-    {
-        ::SendMessageW(grid.m_hWnd, WM_MOUSEMOVE, keys, MAKELPARAM(pt.x, pt.y));
-    }
-    void MouseUp(POINT pt, UINT keys = 0)
-    {
-        ::SendMessageW(grid.m_hWnd, WM_LBUTTONUP, keys, MAKELPARAM(pt.x, pt.y));
-        CPropertyTreeHost::Pump();
-    }
+    // The mouse's messages, posted to the grid (or to the window that holds
+    // the capture, as the mouse's are) and run through the program's pump.
+    void MouseDown(POINT pt, UINT keys = 0) { PostMouse(WM_LBUTTONDOWN, pt, MK_LBUTTON | keys); }
+    void MouseMove(POINT pt, UINT keys = MK_LBUTTON) { PostMouse(WM_MOUSEMOVE, pt, keys); }
+    void MouseUp(POINT pt, UINT keys = 0) { PostMouse(WM_LBUTTONUP, pt, keys); }
     void Click(int row, int col, UINT keys = 0)
     {
         POINT pt = CellPoint(row, col);
@@ -96,12 +88,20 @@ public:
     }
     void KeyToGrid(UINT vk)
     {
-        ::SendMessageW(grid.m_hWnd, WM_KEYDOWN, vk, 1);
-        CPropertyTreeHost::Pump();
+        user_input::PostKey(vk, grid.m_hWnd);
+        user_input::Pump();
     }
     HWND Editor() const { return grid.GetInPlaceEdit() ? grid.GetInPlaceEdit()->m_hWnd : NULL; }
 
 protected:
+    void PostMouse(UINT message, POINT pt, UINT keys)
+    {
+        HWND to = ::GetCapture() != NULL ? ::GetCapture() : grid.m_hWnd;
+        POINT p = pt;
+        ::MapWindowPoints(grid.m_hWnd, to, &p, 1);
+        ::PostMessageW(to, message, keys, MAKELPARAM(p.x, p.y));
+        user_input::Pump();
+    }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
     {
         const NM_GRIDVIEW* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);

@@ -1,10 +1,11 @@
 // A top-level window at a known place on the screen that holds a property
 // tree (control 102) and is its notify target: it records every notification
-// the tree sends and can hand committed rows to a handler. Input helpers send
-// the messages that a click or a key would send.
+// the tree sends and can hand committed rows to a handler. Input goes in as
+// a user gives it (UserInput.h).
 #pragma once
 
 #include "COptionTree.h"
+#include "UserInput.h"
 
 #include <functional>
 #include <stdexcept>
@@ -108,28 +109,19 @@ public:
         return NULL;
     }
 
-    // Runs the messages waiting for this thread (posted work, paints).
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
+    // Runs the messages waiting for this thread (posted work, paints)
+    // through the program's pump.
+    static void Pump() { user_input::Pump(); }
 
     HWND RowArea() { return tree.GetRowArea()->m_hWnd; }
 
-    // A left click at a point of the row area.
+    // A left click at a point of the row area, posted where the mouse would
+    // put it (the window at that point on the screen).
     void ClickAt(POINT pt)
     {
-        LPARAM lp = MAKELPARAM(pt.x, pt.y);
-        ::SendMessageW(RowArea(), WM_LBUTTONDOWN, MK_LBUTTON, lp);
-        HWND target = ::GetCapture() != NULL ? ::GetCapture() : RowArea();
-        POINT p = pt;
-        ::MapWindowPoints(RowArea(), target, &p, 1);
-        ::SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-        Pump();
+        POINT screen = pt;
+        ::ClientToScreen(RowArea(), &screen);
+        user_input::ClickAtScreen(screen, true, false, user_input::DeepestAt(m_hWnd, screen));
     }
     // A click in the middle of a row's value cell (or at an offset from its
     // left edge when dx >= 0), or on its label.
@@ -148,23 +140,11 @@ public:
         ClickAt(pt);
     }
 
-    // A key pressed and released in the window that has the focus.
-    static void Key(UINT vk)
-    {
-        HWND focus = ::GetFocus();
-        ::SendMessageW(focus, WM_KEYDOWN, vk, 1);
-        if (vk == VK_SPACE)
-            ::SendMessageW(focus, WM_CHAR, ' ', 1);
-        ::SendMessageW(::GetFocus(), WM_KEYUP, vk, 0xC0000001);
-        Pump();
-    }
+    // A key pressed and released in the window that has the focus, through
+    // the program's pump.
+    static void Key(UINT vk, int modifiers = 0) { EXPECT_TRUE(user_input::PressKey(vk, modifiers)); }
     // Characters typed into the window that has the focus.
-    static void Type(const wchar_t* text)
-    {
-        for (const wchar_t* p = text; *p != 0; ++p)
-            ::SendMessageW(::GetFocus(), WM_CHAR, *p, 1);
-        Pump();
-    }
+    static void Type(const wchar_t* text) { EXPECT_TRUE(user_input::Type(CString::FromWide(text))); }
 
     // An item's page as the selection tracker builds it: lock, clear, the
     // category row, then the item's rows (the item unlocks and repaints).

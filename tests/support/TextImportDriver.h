@@ -1,5 +1,6 @@
-// Drives the text-file plug-in's modal import dialog as a person would,
-// from a timer that fires inside the dialog's own modal loop: a step list of
+// Drives the text-file plug-in's modal import dialog as a person would, with
+// clicks and keys (UserInput.h), from a timer that fires inside the dialog's
+// own modal loop: a step list of
 // picking a file (the open-file dialog answered through the class library's
 // common-dialog seam), choosing or typing a separator, choosing an item's
 // field in the field tree, reading the file, previewing, OK or Cancel.
@@ -14,6 +15,7 @@
 #include "CString.h"
 #include "OstrelIds.h"
 #include "PropertyTreeHost.h"
+#include "UserInput.h"
 
 #include <functional>
 #include <string>
@@ -106,13 +108,14 @@ inline COptionTree* FieldTree(HWND dialog)
     return nullptr;
 }
 
-inline void Command(HWND dialog, int id, int code)
+// A click on one of the dialog's buttons where it shows.
+inline void Press(HWND dialog, int id)
 {
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-    CPropertyTreeHost::Pump();
+    EXPECT_TRUE(user_input::Click(::GetDlgItem(dialog, id))) << "button " << id;
 }
 
-// A click on the item's label, F2, the field chosen in the list, Enter.
+// A click on the item's label, F2, the field chosen with the arrow keys in
+// the list that opened, Enter.
 inline bool ChooseField(HWND dialog, int item, int field)
 {
     COptionTree* tree = FieldTree(dialog);
@@ -128,18 +131,56 @@ inline bool ChooseField(HWND dialog, int item, int field)
         if (!tree->GetRowCells(row, NULL, &label, NULL))
             return false;
         HWND area = tree->GetRowArea()->m_hWnd;
-        LPARAM at = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-        ::SendMessageW(area, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::SendMessageW(::GetCapture() != NULL ? ::GetCapture() : area, WM_LBUTTONUP, 0, at);
-        CPropertyTreeHost::Pump();
+        if (!user_input::ClickClient(area, POINT{ (label.left + label.right) / 2, (label.top + label.bottom) / 2 }))
+            return false;
         CPropertyTreeHost::Key(VK_F2);
         if (::GetFocus() != combo->m_hWnd)
             return false;
-        ::SendMessageW(combo->m_hWnd, CB_SETCURSEL, field - 1, 0);
+        CPropertyTreeHost::Key(VK_HOME);
+        for (int down = 1; down < field; ++down)
+            CPropertyTreeHost::Key(VK_DOWN);
         CPropertyTreeHost::Key(VK_RETURN);
         return true;
     }
     return false;
+}
+
+// A separator chosen from the combo box's list: a click on its arrow opens
+// the list, a click on the entry chooses it.
+inline bool ChooseSeparator(HWND combo, const CString& display)
+{
+    int index = static_cast<int>(::SendMessageW(combo, CB_FINDSTRINGEXACT, -1,
+                                                reinterpret_cast<LPARAM>(display.ToWide().c_str())));
+    if (index < 0)
+        return false;
+    RECT client;
+    ::GetClientRect(combo, &client);
+    COMBOBOXINFO info = { sizeof(info) };
+    if (!::GetComboBoxInfo(combo, &info))
+        return false;
+    POINT arrow = { (info.rcButton.left + info.rcButton.right) / 2, (info.rcButton.top + info.rcButton.bottom) / 2 };
+    if (!user_input::ClickClient(combo, arrow))
+        return false;
+    if (!user_input::WaitUntil([&] { return ::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5))
+        return false;
+    RECT entry;
+    ::SendMessageW(info.hwndList, LB_SETTOPINDEX, index, 0);
+    if (::SendMessageW(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry)) == LB_ERR)
+        return false;
+    return user_input::ClickClient(info.hwndList, POINT{ (entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2 });
+}
+
+// Separators typed over the combo box's text.
+inline bool TypeSeparators(HWND combo, const CString& text)
+{
+    COMBOBOXINFO info = { sizeof(info) };
+    if (!::GetComboBoxInfo(combo, &info) || !user_input::Click(info.hwndItem))
+        return false;
+    user_input::PressKey(VK_HOME);
+    user_input::PressKey(VK_END, user_input::kShift);
+    if (text.IsEmpty())
+        return user_input::PressKey(VK_DELETE);
+    return user_input::Type(text);
 }
 
 inline void Perform(HWND dialog, const Step& step)
@@ -149,35 +190,30 @@ inline void Perform(HWND dialog, const Step& step)
     case Step::kPick:
         Current().pickedPath = step.text;
         AfxSetCommonDialogHook(&AnswerOpenFile);
-        Command(dialog, IDC_TEXT_BROWSE, BN_CLICKED);
+        Press(dialog, IDC_TEXT_BROWSE);
         AfxSetCommonDialogHook(NULL);
         break;
-    case Step::kSelect: {
-        int index = static_cast<int>(::SendMessageW(combo, CB_FINDSTRINGEXACT, -1,
-                                                    reinterpret_cast<LPARAM>(CString(step.text.c_str()).ToWide().c_str())));
-        ::SendMessageW(combo, CB_SETCURSEL, index, 0);
-        Command(dialog, IDC_TEXT_SEPARATOR, CBN_SELCHANGE);
+    case Step::kSelect:
+        EXPECT_TRUE(ChooseSeparator(combo, step.text.c_str())) << step.text;
         break;
-    }
     case Step::kType:
-        ::SetWindowTextW(combo, CString(step.text.c_str()).ToWide().c_str());
-        Command(dialog, IDC_TEXT_SEPARATOR, CBN_EDITCHANGE);
+        EXPECT_TRUE(TypeSeparators(combo, step.text.c_str())) << step.text;
         break;
     case Step::kField:
         if (!ChooseField(dialog, step.item, step.field))
             Current().messages.push_back("(test) no field row for the item");
         break;
     case Step::kRead:
-        Command(dialog, IDC_TEXT_READ_FILE, BN_CLICKED);
+        Press(dialog, IDC_TEXT_READ_FILE);
         break;
     case Step::kPreview:
-        Command(dialog, IDC_TEXT_PREVIEW, BN_CLICKED);
+        Press(dialog, IDC_TEXT_PREVIEW);
         break;
     case Step::kOk:
-        Command(dialog, IDOK, BN_CLICKED);
+        Press(dialog, IDOK);
         break;
     case Step::kCancel:
-        Command(dialog, IDCANCEL, BN_CLICKED);
+        Press(dialog, IDCANCEL);
         break;
     case Step::kInspect:
         step.inspect(dialog);
@@ -202,7 +238,7 @@ inline void CALLBACK Drive(HWND, UINT, UINT_PTR id, DWORD)
     }
     // A script that forgot to close the dialog must not hang the test.
     if (!closed)
-        Command(dialog, IDCANCEL, BN_CLICKED);
+        Press(dialog, IDCANCEL);
 }
 
 // Arms the script for the next import dialog of this thread.

@@ -4,6 +4,8 @@
 
 #include "CADODataBase.h"
 #include "DatabaseKind.h"
+#include "ImportResultBlock.h"
+#include "RuntimeHeap.h"
 #include "SecretText.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,23 @@ TEST(TaviskExportsTest, NameAndDescriptionFitOrLeaveTheBufferAlone)
     EXPECT_STREQ("DataBase Access Support Plugin for Vellary release 1.0\r\n"
                  "Current supported database list:   MS ACCESS;MS SQLSERVER;ORACLE;SYBASE",
                  buffer);
-    plugin.free(nullptr);   // accepted, does nothing
+}
+
+// The free entry point takes null, and frees a block of the runtime every
+// module shares.
+TEST(TaviskExportsTest, FreeAcceptsNullAndFreesABlock)
+{
+    TaviskPlugin plugin;
+    ASSERT_TRUE(plugin.Loaded());
+    plugin.free(nullptr);
+    EXPECT_TRUE(::HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr)) << "the heap is whole";
+    char* block = nullptr;
+    CImportBlockWriter writer(&block);
+    writer.Append("x", 1);
+    ASSERT_TRUE(AllocatedInRuntimeHeap(block));
+    plugin.free(block);
+    EXPECT_FALSE(AllocatedInRuntimeHeap(block)) << "the plug-in's free left the block allocated";
+    EXPECT_TRUE(::HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr)) << "the heap is whole";
 }
 
 TEST(TaviskExportsTest, ConnectionStringsOfEveryKindAndTheirOdbcForm)

@@ -13,9 +13,12 @@
 #include "FrameworkIds.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 #include "TestItem.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <commctrl.h>
 #include <functional>
@@ -45,28 +48,13 @@ struct CommandState : CCmdUI {
     void SetCheck(int check) override { checked = check; }
 };
 
-// The modal data rule dialog, driven from a timer of its own modal loop.
-std::function<void(HWND)> g_ruleScript;
-BOOL CALLBACK FindRuleDialog(HWND hWnd, LPARAM found)
-{
-    wchar_t title[32] = {};
-    ::GetWindowTextW(hWnd, title, 32);
-    if (::IsWindowVisible(hWnd) && CString::FromWide(title).Compare("数据规则") == 0) {
-        *reinterpret_cast<HWND*>(found) = hWnd;
-        return FALSE;
+// The modal data rule dialog, worked from inside its own modal loop.
+struct RuleDialogScript : user_input::ModalWatch {
+    explicit RuleDialogScript(std::function<void(HWND)> script)
+        : user_input::ModalWatch("the data rule dialog", L"#32770", CString("数据规则"), std::move(script))
+    {
     }
-    return TRUE;
-}
-void CALLBACK DriveRuleDialog(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND dialog = NULL;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindRuleDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog == NULL)
-        return;
-    ::KillTimer(NULL, id);
-    if (g_ruleScript)
-        g_ruleScript(dialog);
-}
+};
 
 // The view with its delete handler in reach: the command itself is disabled
 // without a selection, so only a direct call meets the handler's own check.
@@ -90,7 +78,6 @@ protected:
         AfxSetMessageBoxHook(NULL);
         if (host.m_hWnd != NULL)
             host.DestroyWindow();   // the view goes with it
-        g_ruleScript = nullptr;
     }
 
     // A bound item of the table (its column comes with it).
@@ -150,9 +137,14 @@ protected:
         RECT rect;
         ASSERT_TRUE(grid().GetCellRect(row, col, &rect));
         LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        ::SendMessageW(grid().m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
-        ::SendMessageW(grid().m_hWnd, WM_LBUTTONUP, keys, at);
-        CPropertyTreeHost::Pump();
+        // Posted and pumped as the mouse's are, with Shift or Ctrl held.
+        user_input::HeldModifiers held(((keys & MK_SHIFT) ? user_input::kShift : 0) |
+                                       ((keys & MK_CONTROL) ? user_input::kCtrl : 0));
+        ::PostMessageW(grid().m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+        user_input::Pump();
+        HWND up = ::GetCapture() != NULL ? ::GetCapture() : grid().m_hWnd;
+        ::PostMessageW(up, WM_LBUTTONUP, keys, at);
+        user_input::Pump();
     }
     std::vector<int> Keys()
     {
@@ -446,12 +438,11 @@ TEST_F(DataGridViewWindowTest, BatchAddAppendsTheRecordsOfEachRuleKind)
         Records(1, 1);
         doc.SetModifiedFlag(FALSE);
         Open();
-        g_ruleScript = [&](HWND dialog) {
+        RuleDialogScript script([&](HWND dialog) {
             for (const DataRuleAction& a : c.actions)
                 EXPECT_TRUE(Perform(dialog, a));
-            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-        };
-        ::SetTimer(NULL, 0, 20, &DriveRuleDialog);
+            EXPECT_TRUE(Perform(dialog, Click(IDOK)));
+        });
         Command(ID_DATA_BATCH_ADD);
         std::vector<CString> expected = { "A1" };
         expected.insert(expected.end(), c.first.begin(), c.first.end());
@@ -478,17 +469,16 @@ TEST_F(DataGridViewWindowTest, BatchAddGivesEachColumnItsOwnItemsRuleAndNeverUne
     doc.AddDataColumn("orphan", 99);
     Open();
     ASSERT_EQ(CString("(2)B"), grid().GetItemText(0, 1));
-    g_ruleScript = [](HWND dialog) {
+    RuleDialogScript script([](HWND dialog) {
         // A (listed first): numbers 1 to 3; B: the same text five times.
-        Perform(dialog, Type(IDC_RULE_START, L"1"));
-        Perform(dialog, Type(IDC_RULE_END, L"3"));
-        Perform(dialog, Select(1));
-        Perform(dialog, Click(IDC_RULE_SAME));
-        Perform(dialog, Type(IDC_RULE_TEMPLATE, L"b"));
-        Perform(dialog, Type(IDC_RULE_REPEAT, L"5"));
-        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    };
-    ::SetTimer(NULL, 0, 20, &DriveRuleDialog);
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_START, L"1")));
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_END, L"3")));
+        EXPECT_TRUE(Perform(dialog, Select(1)));
+        EXPECT_TRUE(Perform(dialog, Click(IDC_RULE_SAME)));
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_TEMPLATE, L"b")));
+        EXPECT_TRUE(Perform(dialog, Type(IDC_RULE_REPEAT, L"5")));
+        EXPECT_TRUE(Perform(dialog, Click(IDOK)));
+    });
     Command(ID_DATA_BATCH_ADD);
     EXPECT_EQ(std::vector<CString>({ "b", "b", "b", "b", "b" }), Column(0));
     EXPECT_EQ(std::vector<CString>({ "1", "2", "3", "1", "2" }), Column(1));
@@ -497,10 +487,8 @@ TEST_F(DataGridViewWindowTest, BatchAddGivesEachColumnItsOwnItemsRuleAndNeverUne
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(DataGridViewWindowTest, ScreenshotOfTheDataView)
+TEST_F(DataGridViewWindowTest, TheFilledViewShowsItsCells)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
     Bind("文本输入框_1", 3);
@@ -520,12 +508,19 @@ TEST_F(DataGridViewWindowTest, ScreenshotOfTheDataView)
     ClickCell(3, 1);
     ClickCell(4, 2, MK_SHIFT);
     host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ::Sleep(300);
     CPropertyTreeHost::Pump();
-    std::string error = screen_capture::SaveWindow("data-view", host.m_hWnd);
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    // Each shown cell of the first record carries its text's ink.
+    {
+        WindowPixels pixels(grid().m_hWnd);
+        for (int col = 1; col <= 3; ++col) {
+            RECT cell = {};
+            ASSERT_TRUE(grid().GetCellRect(1, col, &cell)) << col;
+            EXPECT_GT(pixels.Ink(cell), 10) << "column " << col << " shows no text";
+        }
+    }
+    std::string error = screen_capture::SaveWindow("data-view", host.m_hWnd);   // for a person
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "DataRuleIds.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <commctrl.h>
 
@@ -129,7 +132,7 @@ TEST_F(DataRuleDlgWindowTest, PreviewAndCountFollowEveryChange)
         EXPECT_EQ(CString(c.items[c.column - 1]), dlg->m_preview.GetItemText(0, c.column));
         EXPECT_TRUE(g_messages.empty());
         // OK keeps what the preview showed.
-        ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
+        Do(Click(IDOK));
         EXPECT_EQ(static_cast<int>(expected.size()), dlg->GetRecordCount());
         CString value;
         ASSERT_TRUE(dlg->GetValue(0, c.column - 1, &value));
@@ -147,13 +150,13 @@ TEST_F(DataRuleDlgWindowTest, OpeningSelectsTheFirstItemWithoutCountingAnything)
     EXPECT_EQ(0, dlg->m_preview.GetRowCount());
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dlg->m_hWnd, IDC_RULE_BROWSE)));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dlg->m_hWnd, IDC_RULE_FORMULA)));
-    ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(0, dlg->GetRecordCount());
 
     // Selecting the second entry loads its (empty) rule without a recount.
     Do(Select(1));
     EXPECT_EQ(CString(""), CPropertyTreeHost::TextOf(::GetDlgItem(dlg->m_hWnd, IDC_RULE_TEMPLATE)));
     EXPECT_EQ(CString(""), CountText());
+    Do(Click(IDOK));
+    EXPECT_EQ(0, dlg->GetRecordCount());
 }
 
 TEST_F(DataRuleDlgWindowTest, AValueOutsideItsRangeIsRefusedAndTheRuleKeepsItsLast)
@@ -172,10 +175,8 @@ TEST_F(DataRuleDlgWindowTest, AValueOutsideItsRangeIsRefusedAndTheRuleKeepsItsLa
     EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_startChar);
 }
 
-TEST_F(DataRuleDlgWindowTest, ScreenshotOfTheFilledDialog)
+TEST_F(DataRuleDlgWindowTest, TheFilledDialogShowsItsRuleAndPreview)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     if (!CPropertyTreeHost::UseScreenDesktop())
         GTEST_SKIP() << "earlier tests of this program ran off the screen; run this test alone (as ctest does)";
     dlg->AddItem("文本输入框_1", 0);
@@ -191,12 +192,14 @@ TEST_F(DataRuleDlgWindowTest, ScreenshotOfTheFilledDialog)
     Do(Type(IDC_RULE_TEMPLATE, L"6901234567892"));
     Do(Type(IDC_RULE_REPEAT, L"8"));
     dlg->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    ::Sleep(300);
     CPropertyTreeHost::Pump();
-    std::string error = screen_capture::SaveWindow("data-rule-dialog", dlg->m_hWnd);
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    // The typed texts, the count and the preview's cells show.
+    for (int id : { IDC_RULE_TEMPLATE, IDC_RULE_REPEAT, IDC_RULE_COUNT, IDC_RULE_ITEMS })
+        EXPECT_GT(ControlInk(::GetDlgItem(dlg->m_hWnd, id)), 10) << "control " << id << " shows nothing";
+    EXPECT_GT(ControlInk(dlg->m_preview.m_hWnd), 200);
+    std::string error = screen_capture::SaveWindow("data-rule-dialog", dlg->m_hWnd);   // for a person
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 // The up arrow of a spin at 999, pressed as a person presses it: the Up key

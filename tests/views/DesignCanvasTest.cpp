@@ -11,9 +11,10 @@
 #include "MemoryCanvas.h"
 #include "TestItem.h"
 
+#include "ThreadTime.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -127,10 +128,10 @@ TEST_F(DesignCanvasTest, AHugeLabelDrawsOnlyWhatIsVisible)
     CRect visible(0, 0, 400, 300);
     memory.dc()->DPtoLP(&visible);
     canvas.m_visible = visible;
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadProcessorSeconds();
     canvas.DrawScreen(memory.dc(), true);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    double seconds = ThreadProcessorSeconds() - start;
+    EXPECT_LT(seconds, 1.0) << "seconds of processor time";
     // The long tick of 25 cm lies at canvas pixel 16064, bitmap pixel 64.
     EXPECT_EQ(kBlack, memory.Pixel(64, 30));
     // Grid dots every 32 pixels from the label's corner at 64.
@@ -146,8 +147,10 @@ TEST_F(DesignCanvasTest, OneLabelCentredForThePrinter)
     CMetaFileDC meta;
     ASSERT_TRUE(meta.CreateEnhanced(&screen, nullptr, nullptr, nullptr));
     canvas.DrawForPrinter(&meta);
-    const CRect expected = canvas.PrintedLabelRect(100 * screen.GetDeviceCaps(HORZSIZE),
-                                                   100 * screen.GetDeviceCaps(VERTSIZE));
+    // Centred on the reference's page (its size in 0.01 mm), y upward.
+    const int pageWidth = 100 * screen.GetDeviceCaps(HORZSIZE), pageHeight = 100 * screen.GetDeviceCaps(VERTSIZE);
+    const int left = (pageWidth - 8500) / 2, top = (pageHeight - 5000) / 2;
+    const CRect expected(left, -top, left + 8500, -(top + 5000));
     HENHMETAFILE file = meta.CloseEnhanced();
     ASSERT_NE(nullptr, file);
     EXPECT_TRUE(HasEmfRectangle(file, expected));

@@ -30,10 +30,15 @@
 #include "MemoryCanvas.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
+#include "UserInput.h"
+#include "WindowPixels.h"
+
+#include "ThreadTime.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -101,14 +106,7 @@ protected:
         Repaint();
         doc.SetModifiedFlag(FALSE);
     }
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
+    static void Pump() { user_input::Pump(); }
     void Repaint()
     {
         view->Invalidate(FALSE);
@@ -623,6 +621,11 @@ TEST_F(DesignViewWindowTest, ZoomFromTheDocumentIsKeptToTheList)
 TEST_F(DesignViewWindowTest, StatusTextGivesTheLabelPositionAtZoom2)
 {
     OpenView(2.0);
+    // The pointer rests away from the view (an earlier test may have left it
+    // over it): only the moves below reach the view.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 5, ::GetSystemMetrics(SM_CYSCREEN) - 5);
+    Pump();
+    host.status.clear();
     Post(WM_MOUSEMOVE, 64, 64, 0);
     Post(WM_MOUSEMOVE, 128, 64, 0);
     Post(WM_MOUSEMOVE, 10, 10, 0);      // on the ruler: nothing
@@ -749,10 +752,10 @@ TEST_F(DesignViewWindowTest, AHugeLabelPaintsOnlyWhatIsVisible)
     OpenView(2.0);
     EXPECT_EQ(CSize(64128, 64128), view->GetDeviceTotalSize());
     view->ScrollToDevicePosition(CPoint(32000, 32000));
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadProcessorSeconds();
     Repaint();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    double seconds = ThreadProcessorSeconds() - start;
+    EXPECT_LT(seconds, 1.0) << "seconds of processor time";
     // Grid dots every 32 pixels from the label's corner at canvas pixel 64.
     EXPECT_EQ(kBlack, ScreenPixel(32, 32));
     EXPECT_EQ(kWhite, ScreenPixel(48, 32));
@@ -771,9 +774,9 @@ TEST_F(DesignViewWindowTest, PrintingDrawsOneLabelCentredOnThePage)
     HENHMETAFILE file = page.CloseEnhanced();
     ASSERT_NE(nullptr, file);
     // The label centred on the printable area, at its true size whatever the zoom.
-    CDesignCanvas canvas;
-    canvas.m_doc = &doc;
-    CRect label = canvas.PrintedLabelRect(100 * screen.GetDeviceCaps(HORZSIZE), 100 * screen.GetDeviceCaps(VERTSIZE));
+    const int pageWidth = 100 * screen.GetDeviceCaps(HORZSIZE), pageHeight = 100 * screen.GetDeviceCaps(VERTSIZE);
+    const int left = (pageWidth - doc.m_labelWidth) / 2, top = (pageHeight - doc.m_labelHeight) / 2;
+    CRect label(left, -top, left + doc.m_labelWidth, -(top + doc.m_labelHeight));
     EXPECT_TRUE(HasEmfRectangle(file, label));
     EXPECT_TRUE(HasEmfRectangle(file, CRect(label.left + 1000, label.top - 500, label.left + 3000, label.top - 1500)));
     // No rulers, grid or handles: the sheet and the item only.
@@ -812,10 +815,8 @@ private:
     CMapStringToPtr m_shapes, m_barcodes;
 };
 
-TEST_F(DesignViewWindowTest, ScreenshotsWithItemsOfEveryKindSelected)
+TEST_F(DesignViewWindowTest, ItemsOfEveryKindDrawnWithTheToolsShowTheirInk)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no screen to take pictures of";
     CTestDrawers drawers;
     for (double zoom : {1.0, 1.5}) {
         if (view != nullptr) view->DestroyWindow();
@@ -835,15 +836,29 @@ TEST_F(DesignViewWindowTest, ScreenshotsWithItemsOfEveryKindSelected)
         Post(WM_MOUSEMOVE, static_cast<int>(120 * zoom), static_cast<int>(40 * zoom), 0);
         Pump();
         const char* name = zoom == 1.0 ? "design-view-all-kinds-selected" : "design-view-all-kinds-zoom-150";
-        std::string error = screen_capture::SaveWindow(name, frame.m_hWnd, 0);
-        EXPECT_EQ("", error);
+        // Every item drawn with its tool's defaults shows ink inside its box.
+        {
+            WindowPixels pixels(view->m_hWnd);
+            for (CDrawItem* item : Items()) {
+                CRect box = item->m_deviceRect;
+                // Inside the selection handles; a picture without a file shows its frame only.
+                if (item->m_kind != ITEM_KIND_PICTURE)
+                    box.DeflateRect(4, 4);
+                EXPECT_GT(pixels.Ink(box), 20) << "kind " << item->m_kind << " at zoom " << zoom;
+            }
+        }
+        std::string error = screen_capture::SaveWindow(name, frame.m_hWnd, 0);   // for a person to look at
+        if (!error.empty())
+            std::printf("no screenshot: %s\n", error.c_str());
     }
     // One item selected: its own page with the identity rows.
     Click(CPoint(560, 500));
     Click(CPoint(static_cast<int>(130 * 1.5), static_cast<int>(100 * 1.5)));
     ASSERT_EQ(1, view->m_tracker.GetCount());
     EXPECT_NE(nullptr, Tree()->FindRow("ID"));
-    EXPECT_EQ("", screen_capture::SaveWindow("design-view-one-item-page", frame.m_hWnd, 0));
+    std::string error = screen_capture::SaveWindow("design-view-one-item-page", frame.m_hWnd, 0);
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 // The pixels of the left ruler's middle column and of the top ruler's middle

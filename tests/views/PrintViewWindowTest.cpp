@@ -19,6 +19,8 @@
 #include "MemoryCanvas.h"
 #include "PdfOutput.h"
 #include "ScreenCapture.h"
+#include "UserInput.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -166,8 +168,9 @@ TEST_F(PrintViewWindowTest, ThePageShowsTheSettingsAndItsCommitsApply)
     // With data columns the count is the record count and cannot be typed.
     EXPECT_TRUE(COptionTreeEditRow::FromRow(tree()->FindRow("打印标签数量"))->IsReadOnly());
     tree()->UpdateWindow();
-    std::string shot = screen_capture::SaveWindow("print-view-page", propertyHost.m_hWnd);
-    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+    std::string shot = screen_capture::SaveWindow("print-view-page", propertyHost.m_hWnd);   // for a person
+    if (!shot.empty())
+        std::printf("no screenshot: %s\n", shot.c_str());
 
     CommitNumber("水平", 250);
     CommitNumber("垂直", 0);
@@ -458,26 +461,46 @@ TEST_F(PrintViewWindowTest, ThePreviewOpensPagesAndClosesWithTheBarsBack)
     CString pageText;
     preview->GetBar()->GetDlgItemText(IDC_PREVIEW_PAGE, pageText);
     EXPECT_EQ(CString("第 1-2 页 / 共 3 页"), pageText);
-    std::string shot = screen_capture::SaveWindow("print-preview", frame->m_hWnd);
-    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+    // What the user sees: the bar across the top of the preview, and the
+    // pages' white paper under it.
+    CRect barRect, previewRect, previewClient;
+    preview->GetBar()->GetWindowRect(&barRect);
+    preview->GetWindowRect(&previewRect);
+    preview->GetClientRect(&previewClient);
+    EXPECT_EQ(previewRect.top, barRect.top);
+    EXPECT_EQ(previewRect.left, barRect.left);
+    {
+        WindowPixels pixels(preview->m_hWnd);
+        RECT paper = { 0, barRect.Height(), previewClient.right, previewClient.bottom };
+        EXPECT_GT(pixels.Count(paper, RGB(255, 255, 255)), (paper.right - paper.left) * (paper.bottom - paper.top) / 10);
+    }
+    std::string shot = screen_capture::SaveWindow("print-preview", frame->m_hWnd);   // for a person to look at
+    if (!shot.empty())
+        std::printf("no screenshot: %s\n", shot.c_str());
 
-    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_NEXT, BN_CLICKED));
+    auto press = [&](int id) {
+        EXPECT_TRUE(user_input::Click(::GetDlgItem(preview->GetBar()->m_hWnd, id))) << "button " << id;
+    };
+    auto key = [&](UINT vk) {
+        preview->SetFocus();
+        EXPECT_TRUE(user_input::PressKey(vk));
+    };
+    press(ID_PREVIEW_NEXT);
     EXPECT_EQ(3u, preview->GetCurrentPage());
     EXPECT_EQ(5u, Records(preview->GetShownPage(0)).size());
     EXPECT_EQ(nullptr, preview->GetShownPage(1));
-    preview->SendMessage(WM_KEYDOWN, VK_PRIOR);
+    key(VK_PRIOR);
     EXPECT_EQ(1u, preview->GetCurrentPage());
 
-    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_NUMPAGE, BN_CLICKED));
+    press(ID_PREVIEW_NUMPAGE);
     EXPECT_EQ(1u, preview->GetPagesShown());
-    preview->SendMessage(WM_KEYDOWN, VK_NEXT);
+    key(VK_NEXT);
     EXPECT_EQ(2u, preview->GetCurrentPage());
     EXPECT_EQ(CString("REC11"), Records(preview->GetShownPage(0))[0]);
     preview->GetBar()->GetDlgItemText(IDC_PREVIEW_PAGE, pageText);
     EXPECT_EQ(CString("第 2 页 / 共 3 页"), pageText);
 
-    preview->GetBar()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED));
-    screen_capture::PumpMessages();
+    press(ID_PREVIEW_CLOSE);
     EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
     EXPECT_TRUE(frameBar.IsWindowVisible());
     EXPECT_TRUE(view->IsWindowVisible());
@@ -494,19 +517,40 @@ TEST_F(PrintViewWindowTest, TheWindowShowsPageOneOnAWhiteSheetOverAShadow)
     CRect client;
     view->GetClientRect(&client);
     MemoryCanvas canvas(client.Width(), client.Height());
+    // A colour the view never paints first: what stays of it was not drawn.
+    HBRUSH marker = ::CreateSolidBrush(RGB(255, 0, 255));
+    ::FillRect(canvas.dc()->GetSafeHdc(), &client, marker);
+    ::DeleteObject(marker);
     view->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.dc()->GetSafeHdc()));
     view->OnDraw(canvas.dc());
 
-    // Portrait paper: 0.9 of the window's height, centred both ways.
-    int sheetHeight = static_cast<int>(client.Height() * 0.9);
-    int sheetWidth = static_cast<int>(sheetHeight * 21000.0 / 29700.0);
-    int left = (client.Width() - sheetWidth) / 2, top = (client.Height() - sheetHeight) / 2;
+    // The sheet measured on the picture: from its first white pixel down the
+    // middle column (across the middle row) to the shadow that follows it.
+    const COLORREF shadow = RGB(128, 128, 128);
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < client.Height() && bottom < 0; ++y) {
+        COLORREF c = canvas.Pixel(client.Width() / 2, y);
+        if (top < 0 && c == RGB(255, 255, 255)) top = y;
+        if (top >= 0 && c == shadow) bottom = y - 1;
+    }
+    for (int x = 0; x < client.Width() && right < 0; ++x) {
+        COLORREF c = canvas.Pixel(x, client.Height() / 2);
+        if (left < 0 && c == RGB(255, 255, 255)) left = x;
+        if (left >= 0 && c == shadow) right = x - 1;
+    }
+    ASSERT_GE(bottom, 0) << "no shadow under the sheet";
+    ASSERT_GE(right, 0) << "no shadow beside the sheet";
+    ASSERT_GE(top, 0) << "no white sheet";
+    int sheetHeight = bottom - top + 1, sheetWidth = right - left + 1;
+    // Portrait A4 (210 x 297 mm): 0.9 of the window's height, centred both ways.
+    EXPECT_NEAR(client.Height() * 9 / 10, sheetHeight, 2);
+    EXPECT_NEAR(sheetHeight * 210 / 297, sheetWidth, 2);
+    EXPECT_NEAR(top, client.Height() - 1 - bottom, 2);
+    EXPECT_NEAR(left, client.Width() - 1 - right, 2);
     EXPECT_EQ(RGB(192, 192, 192), canvas.Pixel(3, 3));                          // the erased background
-    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(left + sheetWidth / 2, top + 3)); // the sheet
-    EXPECT_EQ(RGB(128, 128, 128), canvas.Pixel(left + sheetWidth + 2, top + sheetHeight / 2));   // its shadow
-    // The first label's outline: 1 mm in from the sheet's corner.
-    double k = sheetHeight / 29700.0;
-    int labelX = left + static_cast<int>(100 * k + 0.5), labelY = top + static_cast<int>(3000 * k);
+    // The first label's outline: 1 mm in from the sheet's corner, 30 mm down.
+    double k = sheetHeight / 297.0;   // pixels per mm
+    int labelX = left + static_cast<int>(1 * k + 0.5), labelY = top + static_cast<int>(30 * k);
     bool ink = false;
     for (int dx = -2; dx <= 2; ++dx)
         if (GetRValue(canvas.Pixel(labelX + dx, labelY)) < 160) ink = true;
@@ -515,8 +559,9 @@ TEST_F(PrintViewWindowTest, TheWindowShowsPageOneOnAWhiteSheetOverAShadow)
     EXPECT_EQ(10, view->m_curLabel);   // page 1 only: the last label tried is 10
     view->Invalidate();
     view->UpdateWindow();
-    std::string shot = screen_capture::SaveWindow("print-view", frame->m_hWnd);
-    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+    std::string shot = screen_capture::SaveWindow("print-view", frame->m_hWnd);   // for a person to look at
+    if (!shot.empty())
+        std::printf("no screenshot: %s\n", shot.c_str());
 }
 
 // Red text pixels across the middle of the view's sheet as the window draws it.
@@ -544,8 +589,9 @@ TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenNoLabelFits)
     EXPECT_GT(NoticePixels(view), 20);
     view->Invalidate();
     view->UpdateWindow();
-    std::string shot = screen_capture::SaveWindow("print-view-nothing-fits", frame->m_hWnd);
-    EXPECT_TRUE(shot.empty() || !screen_capture::Available()) << shot;
+    std::string shot = screen_capture::SaveWindow("print-view-nothing-fits", frame->m_hWnd);   // for a person
+    if (!shot.empty())
+        std::printf("no screenshot: %s\n", shot.c_str());
 }
 
 TEST_F(PrintViewWindowTest, TheSheetSaysSoWhenTheBoundTableHasNoRecords)

@@ -203,7 +203,7 @@ TEST_F(BarsWindowTest, BarsTakeTheirStripsAndAStandingToolBarWraps)
     top.GetItemRect(0, &first);
     CRect topClient;
     top.GetClientRect(&topClient);
-    EXPECT_EQ(topRect.Width() - CControlBar::kGripper, topClient.Width());
+    EXPECT_EQ(topRect.Width() - 8, topClient.Width());   // the gripper takes 8 pixels
     left.GetItemRect(0, &first);
     left.GetItemRect(1, &second);
     left.GetItemRect(8, &last);

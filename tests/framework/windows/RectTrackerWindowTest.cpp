@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const UINT kStyle = CRectTracker::solidLine | CRectTracker::resizeOutside;
@@ -106,25 +108,73 @@ protected:
     CPostedInputWindow m_wnd;
 };
 
-TEST_F(TrackerWindowTest, HandleDragFollowsTheMouse)
-{
-    CRectTracker tracker = MakeTracker();
-    Post(WM_MOUSEMOVE, 230, 180);
-    Post(WM_MOUSEMOVE, 252, 192);
-    Post(WM_LBUTTONUP, 252, 192, 0);
-    // Grabbed 2 pixels outside the corner: the corner stays 2 pixels off.
-    EXPECT_TRUE(tracker.Track(&m_wnd, CPoint(202, 162)));
-    EXPECT_EQ(CRect(100, 100, 250, 190), tracker.m_rect);
-    EXPECT_EQ(NULL, GetCapture());
-}
+// A drag as the mouse makes it: the moves (and keys) posted before the
+// tracking loop starts, the button released at the last point.
+struct DragInput {
+    UINT message;   // WM_MOUSEMOVE, WM_LBUTTONUP or WM_KEYDOWN
+    int x, y;       // for a key: x is the key
+};
+struct DragCase {
+    const char* name;
+    bool band;                 // a rubber band from the start point, else the tracker's own rectangle
+    CPoint start;
+    std::vector<DragInput> inputs;
+    BOOL allowInvert;
+    CSize clientOffset;
+    CSize sizeMin;
+    CRect expected;
+};
 
-TEST_F(TrackerWindowTest, MoveFromInsideKeepsTheSize)
+TEST_F(TrackerWindowTest, DragsEndWhereTheMouseIsReleased)
 {
-    CRectTracker tracker = MakeTracker();
-    Post(WM_MOUSEMOVE, 170, 150);
-    Post(WM_LBUTTONUP, 170, 150, 0);
-    EXPECT_TRUE(tracker.Track(&m_wnd, CPoint(150, 130)));
-    EXPECT_EQ(CRect(120, 120, 220, 180), tracker.m_rect);
+    const DragCase cases[] = {
+        // Grabbed 2 pixels outside the corner: the corner stays 2 pixels off.
+        { "handle drag follows the mouse", false, CPoint(202, 162),
+          { { WM_MOUSEMOVE, 230, 180 }, { WM_MOUSEMOVE, 252, 192 }, { WM_LBUTTONUP, 252, 192 } }, FALSE, CSize(),
+          CSize(), CRect(100, 100, 250, 190) },
+        { "a move from inside keeps the size", false, CPoint(150, 130),
+          { { WM_MOUSEMOVE, 170, 150 }, { WM_LBUTTONUP, 170, 150 } }, FALSE, CSize(), CSize(),
+          CRect(120, 120, 220, 180) },
+        { "other keys are dropped during the drag", false, CPoint(202, 162),
+          { { WM_KEYDOWN, 'A', 0 }, { WM_MOUSEMOVE, 212, 172 }, { WM_LBUTTONUP, 212, 172 } }, FALSE, CSize(), CSize(),
+          CRect(100, 100, 210, 170) },
+        { "without inversion the minimum size holds", false, CPoint(202, 162),
+          { { WM_MOUSEMOVE, 50, 50 }, { WM_LBUTTONUP, 50, 50 } }, FALSE, CSize(), CSize(8, 8),
+          CRect(100, 100, 108, 108) },
+        { "a rubber band from an anchor", true, CPoint(10, 20),
+          { { WM_MOUSEMOVE, 40, 30 }, { WM_MOUSEMOVE, 60, 45 }, { WM_LBUTTONUP, 60, 45 } }, TRUE, CSize(), CSize(),
+          CRect(10, 20, 60, 45) },
+        { "up and to the left with inversion allowed the band is inverted", true, CPoint(30, 30),
+          { { WM_MOUSEMOVE, 5, 8 }, { WM_LBUTTONUP, 5, 8 } }, TRUE, CSize(), CSize(), CRect(30, 30, 5, 8) },
+        { "a client offset gives tracker coordinates", true, CPoint(110, 60),
+          { { WM_MOUSEMOVE, 60, 40 }, { WM_LBUTTONUP, 60, 40 } }, TRUE, CSize(100, 50), CSize(),
+          CRect(110, 60, 160, 90) },
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const DragInput& input : c.inputs) {
+            if (input.message == WM_KEYDOWN)
+                PostKey(input.x);
+            else
+                Post(input.message, input.x, input.y, input.message == WM_LBUTTONUP ? 0 : MK_LBUTTON);
+        }
+        CRectTracker tracker = MakeTracker();
+        if (c.sizeMin != CSize())
+            tracker.m_sizeMin = c.sizeMin;
+        BOOL tracked;
+        if (c.band) {
+            CRectTracker band;
+            band.m_clientOffset = c.clientOffset;
+            tracked = band.TrackRubberBand(&m_wnd, c.start, c.allowInvert);
+            tracker.m_rect = band.m_rect;
+        } else {
+            tracked = tracker.Track(&m_wnd, c.start, c.allowInvert);
+        }
+        EXPECT_TRUE(tracked);
+        EXPECT_EQ(c.expected, tracker.m_rect);
+        EXPECT_EQ(NULL, GetCapture());
+        Flush();
+    }
 }
 
 TEST_F(TrackerWindowTest, EscapeAndRightButtonRestore)
@@ -141,42 +191,6 @@ TEST_F(TrackerWindowTest, EscapeAndRightButtonRestore)
     }
 }
 
-TEST_F(TrackerWindowTest, OtherKeysAreDroppedDuringTheDrag)
-{
-    CRectTracker tracker = MakeTracker();
-    PostKey('A');
-    Post(WM_MOUSEMOVE, 212, 172);
-    Post(WM_LBUTTONUP, 212, 172, 0);
-    EXPECT_TRUE(tracker.Track(&m_wnd, CPoint(202, 162)));
-    EXPECT_EQ(CRect(100, 100, 210, 170), tracker.m_rect);
-}
-
-TEST_F(TrackerWindowTest, WithoutInversionTheMinimumSizeHolds)
-{
-    CRectTracker tracker = MakeTracker();
-    tracker.m_sizeMin = CSize(8, 8);
-    Post(WM_MOUSEMOVE, 50, 50);
-    Post(WM_LBUTTONUP, 50, 50, 0);
-    EXPECT_TRUE(tracker.Track(&m_wnd, CPoint(202, 162), FALSE));
-    EXPECT_EQ(CRect(100, 100, 108, 108), tracker.m_rect);
-}
-
-TEST_F(TrackerWindowTest, RubberBandFromAnAnchor)
-{
-    CRectTracker band;
-    Post(WM_MOUSEMOVE, 40, 30);
-    Post(WM_MOUSEMOVE, 60, 45);
-    Post(WM_LBUTTONUP, 60, 45, 0);
-    EXPECT_TRUE(band.TrackRubberBand(&m_wnd, CPoint(10, 20)));
-    EXPECT_EQ(CRect(10, 20, 60, 45), band.m_rect);
-
-    // Up and to the left with inversion allowed: the band is inverted.
-    Post(WM_MOUSEMOVE, 5, 8);
-    Post(WM_LBUTTONUP, 5, 8, 0);
-    EXPECT_TRUE(band.TrackRubberBand(&m_wnd, CPoint(30, 30), TRUE));
-    EXPECT_EQ(CRect(30, 30, 5, 8), band.m_rect);
-}
-
 TEST_F(TrackerWindowTest, ClickWithoutDragIsNoBand)
 {
     CRectTracker band;
@@ -186,16 +200,6 @@ TEST_F(TrackerWindowTest, ClickWithoutDragIsNoBand)
     PostKey(VK_ESCAPE);
     EXPECT_FALSE(band.TrackRubberBand(&m_wnd, CPoint(30, 30)));
     EXPECT_TRUE(band.m_rect.IsRectEmpty());
-}
-
-TEST_F(TrackerWindowTest, ClientOffsetGivesTrackerCoordinates)
-{
-    CRectTracker band;
-    band.m_clientOffset = CSize(100, 50);
-    Post(WM_MOUSEMOVE, 60, 40);
-    Post(WM_LBUTTONUP, 60, 40, 0);
-    EXPECT_TRUE(band.TrackRubberBand(&m_wnd, CPoint(110, 60)));
-    EXPECT_EQ(CRect(110, 60, 160, 90), band.m_rect);
 }
 
 TEST_F(TrackerWindowTest, CaptureHeldElsewhereRefusesAtOnce)

@@ -11,8 +11,11 @@
 #include "COptionTreeLinkRow.h"
 #include "COptionTreeFileRow.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <cstring>
@@ -78,10 +81,8 @@ void BuildSamplePage(COptionTree& tree)
     tree.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-TEST(OptionTreeScreenshot, SavesAFilledTree)
+TEST(OptionTreeScreenshot, EveryRowShowsItsLabel)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
 
     // A corner of the screen that other test windows do not use, above them.
     const int x = 960, y = 540, width = 300, height = 460;
@@ -93,13 +94,25 @@ TEST(OptionTreeScreenshot, SavesAFilledTree)
     BuildSamplePage(host.tree);
     CPropertyTreeHost::Pump();
     ::GdiFlush();
-    ::Sleep(300);
-    CPropertyTreeHost::Pump();
 
+    // Each shown row's label cell carries the ink of its text.
+    {
+        WindowPixels pixels(host.RowArea());
+        int rows = 0;
+        for (COptionTreeRow* row = host.tree.GetFirstRootRow(); row; row = host.tree.GetNextRow(row)) {
+            RECT label;
+            if (row->GetLabel().IsEmpty() || !host.tree.GetRowCells(row, NULL, &label, NULL))
+                continue;
+            ++rows;
+            EXPECT_GT(pixels.Ink(label), 5) << "row " << row->GetLabel().GetString() << " shows no label";
+        }
+        EXPECT_GT(rows, 3);
+    }
+
+    // A picture for a person to look at, not a check.
     std::string error = screen_capture::Save("property-tree", RECT{ x - 8, y - 8, x + width + 8, y + height + 8 });
-    if (error == "no host shell" || error == "the host shell did not run")
-        GTEST_SKIP() << error;
-    ASSERT_EQ("", error);
+    if (!error.empty())
+        std::printf("no screenshot: %s\n", error.c_str());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -291,10 +292,10 @@ TEST(DockingWindowTest, ResizableBarDocksWithItsSizeCaptionAndEdgeAndFloatsResiz
     EXPECT_TRUE(bar.GetSCBStyle() & SCBS_EDGELEFT);
     // The caption with the title and the close button, over the client area.
     CRect caption = bar.GetCaptionRect();
-    EXPECT_EQ(CSizingControlBarG::kCaption, caption.Height());
+    EXPECT_EQ(18, caption.Height());   // an 18-pixel caption
     CRect barClient;
     bar.GetClientRect(&barClient);
-    EXPECT_EQ(200 - 200 + docked.Height() - CSizingControlBarG::kCaption, barClient.Height());
+    EXPECT_EQ(docked.Height() - 18, barClient.Height());
     CRect close = bar.GetCloseButtonRect();
     CPoint closePoint(docked.left + close.CenterPoint().x, docked.top + close.CenterPoint().y);
     frame->ClientToScreen(&closePoint);
@@ -425,10 +426,8 @@ TEST(DockingWindowTest, TheFramesMenusCarryTheMenuPictures)
     CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_ORIGINAL);
 }
 
-TEST(DockingWindowTest, ScreenshotOfAFrameWithAllItsBars)
+TEST(DockingWindowTest, AFrameWithAllItsBarsShowsEachWhereItBelongs)
 {
-    if (!screen_capture::Available())
-        GTEST_SKIP() << "no build folder or X display";
     const UINT ids[] = { 57600, 57601, 57603, 57607, 57664 };
     ASSERT_TRUE(CNewMenu::LoadMenuPictures(IDB_MENU_ICONS, ids, 5));
     FramePtr frame(CDockTestFrame::Open(1000, 700, NULL, false));
@@ -471,23 +470,59 @@ TEST(DockingWindowTest, ScreenshotOfAFrameWithAllItsBars)
     frame->SendMessage(WM_IDLEUPDATECMDUI, FALSE);
     frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     screen_capture::PumpMessages();
-    ::Sleep(200);
-    screen_capture::PumpMessages();
 
+    // Each bar where the user sees it in the frame's client area: the rebar
+    // across the top, the status bar across the bottom, the property bar at
+    // the right edge, the layout bar above the status bar, the control and
+    // data bars in the left dock, under the rebar.
+    auto rectOf = [&](CWnd& bar) {
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        frame->ScreenToClient(&rect);
+        return rect;
+    };
+    CRect client;
+    frame->GetClientRect(&client);
+    CRect top = rectOf(rebar), bottom = rectOf(status), right = rectOf(property), below = rectOf(*layout),
+          left = rectOf(*controls), left2 = rectOf(*data);
+    EXPECT_EQ(0, top.top);
+    EXPECT_EQ(client.Width(), top.Width());
+    EXPECT_EQ(client.bottom, bottom.bottom);
+    EXPECT_EQ(client.Width(), bottom.Width());
+    EXPECT_NEAR(client.right, right.right, 4);
+    EXPECT_GE(right.top, top.bottom);
+    EXPECT_LE(below.bottom, bottom.top);
+    EXPECT_GT(below.top, client.Height() / 2);
+    EXPECT_LE(left.left, 4);
+    EXPECT_LE(left2.left, left.right + 4);   // the next column of the left dock
+    EXPECT_LT(left2.right, client.Width() / 4);
+    EXPECT_GE(left.top, top.bottom);
+    EXPECT_FALSE(CRect().IntersectRect(&left, &left2)) << "the two left bars overlap";
+    for (CWnd* bar : { static_cast<CWnd*>(&rebar), static_cast<CWnd*>(&status), static_cast<CWnd*>(&property),
+                       static_cast<CWnd*>(layout.get()), static_cast<CWnd*>(controls.get()),
+                       static_cast<CWnd*>(data.get()) })
+        EXPECT_TRUE(bar->IsWindowVisible());
+
+    // A picture for a person to look at, not a check.
     CRect area;
     frame->GetWindowRect(&area);
     std::string failure = screen_capture::Save("docking-frame", area);
-    EXPECT_EQ("", failure);
+    if (!failure.empty())
+        std::printf("no screenshot: %s\n", failure.c_str());
 }
 
 // While the menu is open (its own loop runs), the timer has the menu's
 // window print itself into a memory bitmap and closes the menu.
 std::unique_ptr<MemoryCanvas> g_menuPicture;
 CSize g_menuSize;
+ULONGLONG g_menuDeadline = 0;
 void CALLBACK PrintOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
 {
-    ::KillTimer(NULL, id);
+    // Polls until the menu shows (or a deadline of seconds passes).
     HWND popup = ::FindWindowW(L"#32768", NULL);
+    if ((popup == NULL || !::IsWindowVisible(popup)) && ::GetTickCount64() < g_menuDeadline)
+        return;
+    ::KillTimer(NULL, id);
     if (popup != NULL) {
         CRect rect;
         ::GetClientRect(popup, &rect);
@@ -517,11 +552,12 @@ TEST(DockingWindowTest, AnOpenMenuShowsThePicturesBesideItsCommands)
         ::AppendMenuW(file, item.id != 0 ? MF_STRING : MF_SEPARATOR, item.id, item.text);
     CNewMenu::ApplyPictures(file);
     ::SetForegroundWindow(frame->m_hWnd);
-    ::SetTimer(NULL, 0, 300, &PrintOpenMenu);
+    g_menuDeadline = ::GetTickCount64() + 15000;
+    ::SetTimer(NULL, 0, 50, &PrintOpenMenu);
     ::TrackPopupMenu(file, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, 20, 20, 0, frame->m_hWnd, NULL);
     ::DestroyMenu(file);
     CNewMenu::SetMenuDrawMode(CNewMenu::STYLE_ORIGINAL);
-    ASSERT_TRUE(g_menuPicture);
+    ASSERT_TRUE(g_menuPicture) << "the menu did not show within 15 s";
     if (const char* build = std::getenv("VELLARY_BUILD"))
         g_menuPicture->SaveBmp((std::string(build) + "/screenshots/menu-pictures.bmp").c_str());
     // The disk of the save command is drawn in its navy, and no picture

@@ -38,14 +38,14 @@ TEST_F(SizingControlBarTest, TakesTheSizeOfItsSideAndSizesOnTheInnerEdge)
     EXPECT_EQ(CSize(200, 200), WindowOf(bar.m_hWnd).Size());
     EXPECT_EQ(SCB_SIDE_LEFT, (int)bar.GetDockSide());
     EXPECT_EQ((DWORD)(SCBS_EDGERIGHT | SCBS_SHOWEDGES), bar.GetSCBStyle());
-    EXPECT_EQ(200 - CSizingControlBarG::kEdge, ClientOf(bar.m_hWnd).Width());
+    EXPECT_EQ(200 - 5, ClientOf(bar.m_hWnd).Width());   // the sizing edge takes 5 pixels
 
     bar.SetSideSize(SCB_SIDE_RIGHT, CSize(260, 180));
     bar.SetSideSize(SCB_SIDE_TOP, CSize(500, 90));
     bar.SetDockSide(SCB_SIDE_TOP);
     EXPECT_EQ(CSize(500, 90), WindowOf(bar.m_hWnd).Size());
     EXPECT_EQ((DWORD)(SCBS_EDGEBOTTOM | SCBS_SHOWEDGES), bar.GetSCBStyle());
-    EXPECT_EQ(90 - CSizingControlBarG::kEdge, ClientOf(bar.m_hWnd).Height());
+    EXPECT_EQ(90 - 5, ClientOf(bar.m_hWnd).Height());
     bar.SetDockSide(SCB_SIDE_RIGHT);
     EXPECT_EQ(CSize(260, 180), WindowOf(bar.m_hWnd).Size());
     EXPECT_EQ((DWORD)(SCBS_EDGELEFT | SCBS_SHOWEDGES), bar.GetSCBStyle());

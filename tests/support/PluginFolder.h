@@ -21,6 +21,9 @@ public:
         static int counter = 0;
         m_root = std::wstring(temp) + L"vellary-plugins-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                  std::to_wstring(++counter) + L"\\";
+        // A folder left by a crashed test process of the same (reused) id
+        // would add its libraries to this test's.
+        ScratchFolder::RemoveTree(m_root);
         CreateDirectoryW(m_root.c_str(), nullptr);
         CreateDirectoryW((m_root + L"plugin").c_str(), nullptr);
     }

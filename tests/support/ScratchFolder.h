@@ -16,6 +16,9 @@ public:
         static int counter = 0;
         m_root = std::wstring(temp) + prefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
                  std::to_wstring(++counter) + L"\\";
+        // Wine reuses process ids: a test process that crashed may have left
+        // a folder of this name behind, whose files must not leak in here.
+        RemoveTree(m_root);
         CreateDirectoryW(m_root.c_str(), nullptr);
     }
     ~ScratchFolder() { RemoveTree(m_root); }

@@ -3,6 +3,8 @@
 // the process's memory.
 #pragma once
 
+#include "CDrawerRegistry.h"
+#include "CMapStringToPtr.h"
 #include "CPrintTarget.h"
 #include "CSheetLayout.h"
 #include "CSheetPainter.h"
@@ -13,6 +15,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+
+// Loads a barcode drawer from the program's folder (relative path) and files it
+// under the name new barcode items ask for; NULL when it is not built.
+inline HMODULE InstallBarcodeDrawer(const wchar_t* relativePath)
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder = folder.substr(0, folder.find_last_of(L'\\') + 1);
+    HMODULE plugin = LoadLibraryW((folder + relativePath).c_str());
+    if (plugin) {
+        static CMapStringToPtr drawers;
+        drawers.SetAt("基本条码绘制插件", plugin);
+        CDrawerRegistry::SetDrawers(CDrawerRegistry::BARCODE, &drawers);
+    }
+    return plugin;
+}
 
 inline double Seconds(std::chrono::steady_clock::time_point since)
 {

@@ -75,18 +75,11 @@ double PrintToPdf(CVellaryDoc& doc, HDC printer, int labels, int* pdfPages, doub
 int main(int argc, char** argv)
 {
     int labels = argc > 1 ? std::atoi(argv[1]) : 10000;
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder = folder.substr(0, folder.find_last_of(L'\\') + 1);
-    HMODULE plugin = LoadLibraryW((folder + L"plugin\\Barcode.dll").c_str());
+    HMODULE plugin = InstallBarcodeDrawer(L"plugin\\Barcode.dll");
     if (!plugin) {
         std::printf("bench_barcode: plugin\\Barcode.dll is not built\n");
         return 1;
     }
-    CMapStringToPtr drawers;
-    drawers.SetAt("基本条码绘制插件", plugin);
-    CDrawerRegistry::SetDrawers(CDrawerRegistry::BARCODE, &drawers);
     CString printerName = PdfOutput::DefaultPrinter();
     if (printerName.IsEmpty() || !PdfOutput::Available()) {
         std::printf("bench_barcode: no PDF queue (start the environment with cmake/winenv.sh start build)\n");

@@ -52,18 +52,11 @@ void FillDocument(CVellaryDoc& doc, int count)
 
 int main()
 {
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder = folder.substr(0, folder.find_last_of(L'\\') + 1);
-    HMODULE plugin = LoadLibraryW((folder + L"testplugins\\TestBarcode.dll").c_str());
+    HMODULE plugin = InstallBarcodeDrawer(L"testplugins\\TestBarcode.dll");
     if (!plugin) {
         std::printf("bench_print: the test barcode plug-in is not built\n");
         return 1;
     }
-    CMapStringToPtr drawers;
-    drawers.SetAt("基本条码绘制插件", plugin);
-    CDrawerRegistry::SetDrawers(CDrawerRegistry::BARCODE, &drawers);
 
     CString printerName = PdfOutput::DefaultPrinter();
     HDC printer = printerName.IsEmpty() ? NULL

@@ -14,8 +14,24 @@ export VELLARY_BUILD
 # shellcheck source=winenv.sh
 source "$here/winenv.sh" env test
 out="$(mktemp)"; err="$(mktemp)"
-wine "$@" >"$out" 2>"$err" </dev/null
-rc=$?
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# Now and then (about once in a thousand starts under load) `wine` ends at
+# once, with an error code and not a byte of output, before the program runs
+# at all: a program that runs takes 0.15 s or more to start and its test
+# framework prints at least a header. Such a start is said on the error
+# output and tried once more; a program that ran and failed is never rerun.
+for attempt in 1 2; do
+    started="$(now_ms)"
+    wine "$@" >"$out" 2>"$err" </dev/null
+    rc=$?
+    elapsed=$(( $(now_ms) - started ))
+    if [ "$attempt" -eq 1 ] && [ "$rc" -ne 0 ] && [ "$elapsed" -lt 100 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+        echo "wine-run: wine ended with code $rc after $elapsed ms without starting $(basename "$1"); starting it again" >&2
+        sleep 0.5
+        continue
+    fi
+    break
+done
 tr -d '\r' <"$out"
 tr -d '\r' <"$err" >&2
 rm -f "$out" "$err"

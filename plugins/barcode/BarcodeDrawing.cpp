@@ -100,33 +100,12 @@ CString FromUtf8(const unsigned char* text, int length)
     return CString::FromWide(wide.data(), size);
 }
 
-// The readable text's face: the first of these that is installed under its
-// own name. A face the system only substitutes (Wine maps Arial to another
-// family) costs the printer driver a font search on every text it prints.
-const char* ReadableFace()
-{
-    static const char* face = nullptr;
-    if (face)
-        return face;
-    static const char* const candidates[] = {"Arial", "Liberation Sans", "DejaVu Sans", "Helvetica"};
-    face = candidates[0];
-    HDC probe = CreateCompatibleDC(nullptr);
-    for (const char* candidate : candidates) {
-        CFont font;
-        font.CreateFont(-100, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, candidate);
-        HGDIOBJ old = SelectObject(probe, font.m_hObject);
-        wchar_t selected[LF_FACESIZE] = {};
-        GetTextFaceW(probe, LF_FACESIZE, selected);
-        SelectObject(probe, old);
-        if (CString(candidate).ToWide() == selected) {
-            face = candidate;
-            break;
-        }
-    }
-    DeleteDC(probe);
-    return face;
-}
+// The readable text's face: the program's default text face (SimSun), the
+// face a new text item is drawn with. A label of a bound text and a barcode
+// then prints with one font; a second face costs the printer driver a font
+// download on every page (for a TrueType face sent whole, byte by byte, more
+// than the label's bars cost).
+const char kReadableFace[] = "宋体";
 
 // The readable text's fonts, kept between draws: a print run draws the same
 // few sizes on every label.
@@ -144,9 +123,9 @@ public:
         Entry& entry = m_entries.back();
         entry.height = height;
         entry.escapement = escapement;
-        entry.font.CreateFont(-height, 0, escapement, escapement, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
+        entry.font.CreateFont(-height, 0, escapement, escapement, FW_NORMAL, 0, 0, 0, GB2312_CHARSET,
                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                              ReadableFace());
+                              kReadableFace);
         return &entry.font;
     }
 

@@ -8,6 +8,7 @@
 #include "CBarCodeItem.h"
 #include "CPrintingDialog.h"
 #include "CShapeItem.h"
+#include "CTextItem.h"
 #include "FrameworkIds.h"
 #include "FrameworkPrintIds.h"
 #include "ScratchFolder.h"
@@ -207,6 +208,44 @@ TEST_F(DrawingPrintWindowTest, ABadRecordPrintsItsNoticeAndAShapeLinePrintsItsWi
         EXPECT_GE(run, 5);
         EXPECT_LE(run, 7);
     }
+    RemovePages(pages);
+    PdfOutput::Remove(pdf);
+}
+
+// A new text box and a new barcode box, the tools' defaults, on one label:
+// the barcode's readable text is set in the text box's face, so the page
+// carries one font (a second face is sent to the printer again on every page).
+TEST_F(DrawingPrintWindowTest, ADefaultTextAndADefaultBarcodePrintWithOneFont)
+{
+    if (!PdfOutput::Available())
+        GTEST_SKIP() << "no CUPS PDF queue in this environment";
+    ASSERT_NE(nullptr, drawers.barcodeDraw);
+    FitTenLabelsOnThePrinter();
+    CTextItem* text = new CTextItem;
+    text->m_left = 500;
+    text->m_top = 300;
+    text->m_width = doc.m_labelWidth - 1000;
+    text->m_height = 800;
+    doc.AddItem(text);
+    CBarCodeItem* barcode = new CBarCodeItem;
+    barcode->m_left = 500;
+    barcode->m_top = 1300;
+    barcode->m_width = doc.m_labelWidth - 1000;
+    barcode->m_height = doc.m_labelHeight - 1800;
+    doc.AddItem(barcode);
+    const std::string written = Utf8(text->m_text);   // the run reopens the document
+
+    std::string pdf = PrintRun("onefont");
+    ASSERT_FALSE(pdf.empty());
+    std::string printed = PdfOutput::Text(pdf);
+    EXPECT_NE(std::string::npos, printed.find(written)) << printed;
+    EXPECT_NE(std::string::npos, printed.find("1234567890128")) << "the readable text: " << printed;
+    // pdffonts: two heading lines, then a line per font.
+    std::string fonts = PdfOutput::Run("pdffonts '" + pdf + "' | tail -n +3");
+    EXPECT_EQ(1, std::count(fonts.begin(), fonts.end(), '\n')) << fonts;
+    std::vector<std::string> pages = RenderPages(pdf);
+    ASSERT_EQ(1u, pages.size());
+    EXPECT_EQ(std::vector<std::string>{"CODE-128:1234567890128"}, DecodeBarcodes(pages[0]));
     RemovePages(pages);
     PdfOutput::Remove(pdf);
 }

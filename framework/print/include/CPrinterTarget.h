@@ -1,6 +1,9 @@
 // CPrinterTarget: a print run's pages sent to a printer's device context.
+// While the document is open it keeps free room in the process heap for the
+// printer driver's font table reads (CPrintHeapRoom).
 #pragma once
 
+#include "CPrintHeapRoom.h"
 #include "CPrintTarget.h"
 #include "CDC.h"
 
@@ -20,4 +23,5 @@ public:
 private:
     CDC m_dc;
     ABORTPROC m_abortProc;
+    CPrintHeapRoom m_heapRoom;
 };

@@ -25,13 +25,26 @@ int CPrinterTarget::StartDoc(const char* docName)
 {
     if (m_abortProc)
         m_dc.SetAbortProc(m_abortProc);
-    return m_dc.StartDoc(docName);
+    int started = m_dc.StartDoc(docName);
+    if (started > 0)
+        m_heapRoom.Keep();
+    return started;
 }
 
 int CPrinterTarget::StartPage() { return m_dc.StartPage(); }
 
 int CPrinterTarget::EndPage() { return m_dc.EndPage(); }
 
-int CPrinterTarget::EndDoc() { return m_dc.EndDoc(); }
+int CPrinterTarget::EndDoc()
+{
+    int ended = m_dc.EndDoc();
+    m_heapRoom.Release();
+    return ended;
+}
 
-int CPrinterTarget::AbortDoc() { return m_dc.AbortDoc(); }
+int CPrinterTarget::AbortDoc()
+{
+    int aborted = m_dc.AbortDoc();
+    m_heapRoom.Release();
+    return aborted;
+}

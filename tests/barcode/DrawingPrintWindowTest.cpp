@@ -3,8 +3,8 @@
 // back by the host's barcode reader; a bad record's notice in the PDF; a
 // shape's line width measured on the rendered page.
 #include "ShippedDrawers.h"
+#include "MessageBoxRecorder.h"
 #include "PrintViewFixture.h"
-#include "AfxMessageBox.h"
 #include "CBarCodeItem.h"
 #include "CPrintingDialog.h"
 #include "CShapeItem.h"
@@ -20,12 +20,6 @@
 
 namespace {
 
-std::vector<CString> g_messages;
-int RecordMessage(const CString& text, UINT)
-{
-    g_messages.push_back(text);
-    return IDOK;
-}
 INT_PTR AcceptPrintDialog(PRINTDLG*) { return IDOK; }
 
 // The EAN-13 check digit of twelve digits, from the rule: weights 1 and 3
@@ -50,15 +44,12 @@ class DrawingPrintWindowTest : public ::testing::Test, public PrintViewFixture {
 protected:
     void SetUp() override
     {
-        g_messages.clear();
-        AfxSetMessageBoxHook(RecordMessage);
         Open();
     }
     void TearDown() override
     {
         AfxSetPrintDlgHook(nullptr);
         Close();
-        AfxSetMessageBoxHook(nullptr);
     }
     // Labels sized so that a page holds 2 columns and 5 rows.
     void FitTenLabelsOnThePrinter()
@@ -97,11 +88,12 @@ protected:
         view->OnInitialUpdate();
         AfxSetPrintDlgHook(AcceptPrintDialog);
         view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
-        EXPECT_TRUE(g_messages.empty()) << (g_messages.empty() ? CString() : g_messages[0]);
+        EXPECT_TRUE(messageBoxes.texts.empty()) << (messageBoxes.texts.empty() ? CString() : messageBoxes.texts[0]);
         return PdfOutput::WaitFor(name);
     }
 
     ShippedDrawers drawers;
+    MessageBoxRecorder messageBoxes;
 };
 
 TEST_F(DrawingPrintWindowTest, TwentyFiveBoundRecordsEachReadBackOnceInEverySymbology)

@@ -3,12 +3,12 @@
 // block, Cancel leaves it, a text the symbology cannot take is refused with
 // its reason; a block the dialog wrote survives a save and a reload.
 #include "ShippedDrawers.h"
-#include "AfxMessageBox.h"
 #include "CBarCodeItem.h"
 #include "CShapeItem.h"
 #include "CVellaryDoc.h"
 #include "DocumentItems.h"
 #include "MemoryCanvas.h"
+#include "MessageBoxRecorder.h"
 #include "ScratchFolder.h"
 #include "ScreenCapture.h"
 
@@ -88,23 +88,14 @@ bool Always(HWND) { return true; }
 enum { BARCODE_TEXT = 1001, BARCODE_SYMBOLOGY = 1002, BARCODE_REASON = 1008 };
 enum { SHAPE_KIND = 1001, SHAPE_WIDTH = 1002, SHAPE_STYLE = 1003 };
 
-std::vector<CString> g_messages;
-int RecordMessage(const CString& text, UINT)
-{
-    g_messages.push_back(text);
-    return IDOK;
-}
 
 class DrawingSettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_messages.clear();
-        AfxSetMessageBoxHook(RecordMessage);
         ASSERT_NE(nullptr, drawers.barcodeSetting);
         ASSERT_NE(nullptr, drawers.shapeSetting);
     }
-    void TearDown() override { AfxSetMessageBoxHook(nullptr); }
     // A new barcode box's block, with a pattern in the plug-in's own bytes.
     static BarCodeSettingBlock NewBarcodeBlock()
     {
@@ -127,6 +118,7 @@ protected:
     }
 
     ShippedDrawers drawers;
+    MessageBoxRecorder messageBoxes;
 };
 
 TEST_F(DrawingSettingsWindowTest, BarcodeOkWritesTheTypedTextAndSymbologyAndTheBlockSurvivesASave)
@@ -140,7 +132,7 @@ TEST_F(DrawingSettingsWindowTest, BarcodeOkWritesTheTypedTextAndSymbologyAndTheB
     Drive(CString("条码设置").ToWide().c_str(), steps);
     EXPECT_EQ(1, drawers.barcodeSetting(&block));
     EXPECT_EQ(steps.size(), g_next) << "every step ran";
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messageBoxes.texts.empty());
     EXPECT_STREQ("HELLO QR", block.text);
     EXPECT_EQ(9, block.values[0]) << "QR Code, the ninth in the list";
     EXPECT_EQ(0, block.values[1]);
@@ -187,12 +179,12 @@ TEST_F(DrawingSettingsWindowTest, BarcodeRefusesATextItsSymbologyCannotTakeAndCa
     steps.push_back({[](HWND d) { return Focused(d, BARCODE_SYMBOLOGY); }, [](HWND) { PostKey(VK_DOWN); }});
     // EAN-13: the reason shows at once, and OK is refused with the same words.
     steps.push_back({[](HWND d) { return Selection(d, BARCODE_SYMBOLOGY) == 1; }, [](HWND) { PostKey(VK_RETURN); }});
-    steps.push_back({[](HWND) { return !g_messages.empty(); }, [](HWND) { PostKey(VK_ESCAPE); }});
+    steps.push_back({[this](HWND) { return !messageBoxes.texts.empty(); }, [](HWND) { PostKey(VK_ESCAPE); }});
     Drive(CString("条码设置").ToWide().c_str(), steps);
     EXPECT_EQ(0, drawers.barcodeSetting(&block));
     EXPECT_EQ(steps.size(), g_next) << "every step ran";
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ(CString("EAN-13: 只能是数字"), g_messages[0]);
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_EQ(CString("EAN-13: 只能是数字"), messageBoxes.texts[0]);
     EXPECT_EQ(0, std::memcmp(&before, &block, sizeof(block))) << "Cancel leaves every byte";
 }
 

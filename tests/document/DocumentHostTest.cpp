@@ -8,6 +8,7 @@
 #include "CMemFile.h"
 #include "AfxMainWnd.h"
 #include "AfxMessageBox.h"
+#include "MessageBoxRecorder.h"
 #include "TestItem.h"
 #include "CPictureItem.h"
 #include "CFileException.h"
@@ -22,9 +23,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<CString> g_messages;
-int RecordMessage(const CString& text, UINT) { g_messages.push_back(text); return IDOK; }
 
 class TempFolder {
 public:
@@ -82,15 +80,12 @@ class DocumentHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_messages.clear();
-        previousHook = AfxSetMessageBoxHook(RecordMessage);
         doc.OnNewDocument();
     }
-    void TearDown() override { AfxSetMessageBoxHook(previousHook); }
 
-    AFX_MESSAGEBOX_HOOK previousHook = nullptr;
     TempFolder folder;
     CVellaryDoc doc;
+    MessageBoxRecorder messageBoxes;
 };
 
 const char kEmptyLabel[] =
@@ -106,7 +101,7 @@ TEST_F(DocumentHostTest, NewEmptyLabelSavesAsTwentyNineBytesAndTakesThePath)
     EXPECT_EQ(CString("空标签.vly"), doc.GetTitle());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(1, folder.FileCount());   // no temporary file is left behind
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messageBoxes.texts.empty());
 }
 
 TEST_F(DocumentHostTest, OpenReadsTheFileAfterClearing)
@@ -141,7 +136,7 @@ TEST_F(DocumentHostTest, FailedSaveLeavesThePreviousFileIntact)
     EXPECT_FALSE(failing.OnSaveDocument(path));
     EXPECT_EQ(std::string("previous content"), ReadBytes(path));
     EXPECT_EQ(1, folder.FileCount());
-    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(1u, messageBoxes.texts.size());
 }
 
 // Failures that are no exception of the class library (an allocation that
@@ -162,15 +157,15 @@ TEST_F(DocumentHostTest, AllocationFailureFailsTheSaveOrOpenAndLosesNothing)
     EXPECT_FALSE(failing.OnSaveDocument(path));
     EXPECT_EQ(std::string("previous content"), ReadBytes(path));
     EXPECT_EQ(1, folder.FileCount());
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ(CString("内存不足。"), g_messages[0]);
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_EQ(CString("内存不足。"), messageBoxes.texts[0]);
 
-    g_messages.clear();
+    messageBoxes.texts.clear();
     WriteBytes(path, std::string(kEmptyLabel, 29));
     failing.m_labelWidth = 1;
     EXPECT_FALSE(failing.OnOpenDocument(path));
     EXPECT_EQ(8500, failing.m_labelWidth);
-    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(1u, messageBoxes.texts.size());
 }
 
 // A packed save of a picture too large to be held fails the save and keeps
@@ -190,8 +185,8 @@ TEST_F(DocumentHostTest, PackedSaveOfAHugePictureKeepsThePreviousFile)
     }
     EXPECT_EQ(std::string("previous content"), ReadBytes(path));
     EXPECT_EQ(2, folder.FileCount());   // the picture and the kept file
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ(CString("内存不足。"), g_messages[0]);
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_EQ(CString("内存不足。"), messageBoxes.texts[0]);
 }
 
 // A read-only target is never replaced: the save fails with the message a
@@ -211,8 +206,8 @@ TEST_F(DocumentHostTest, ReadOnlyTargetIsRefusedWithTheFileError)
     SetFileAttributesW(path.ToWide().c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(std::string("previous content"), ReadBytes(path));
     EXPECT_EQ(1, folder.FileCount());
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ(CString(expected), g_messages[0]);
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_EQ(CString(expected), messageBoxes.texts[0]);
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 }
 
@@ -220,7 +215,7 @@ TEST_F(DocumentHostTest, SaveIntoAMissingFolderFailsWithAMessage)
 {
     CString path = folder / "no such folder\\x.vly";
     EXPECT_FALSE(doc.DoSave(path));
-    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(1u, messageBoxes.texts.size());
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 }
 
@@ -237,12 +232,12 @@ TEST_F(DocumentHostTest, TruncatedOrLyingFilesFailToOpenAndLeaveAClearedDocument
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.size());
         WriteBytes(path, bytes);
-        g_messages.clear();
+        messageBoxes.texts.clear();
         doc.m_labelWidth = 1;
         doc.m_backgroundPath = "old";
         EXPECT_FALSE(doc.OnOpenDocument(path));
-        ASSERT_EQ(1u, g_messages.size());
-        EXPECT_NE(-1, g_messages[0].Find("格式"));
+        ASSERT_EQ(1u, messageBoxes.texts.size());
+        EXPECT_NE(-1, messageBoxes.texts[0].Find("格式"));
         EXPECT_EQ(8500, doc.m_labelWidth);
         EXPECT_TRUE(doc.m_backgroundPath.IsEmpty());
     }
@@ -257,13 +252,13 @@ TEST_F(DocumentHostTest, ItemCountLargerThanTheFileOpensWhatTheFileHolds)
     WriteBytes(path, hugeCount + std::string(kEmptyLabel + 4, 25));
     EXPECT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(0, (int)doc.m_items.GetCount());
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messageBoxes.texts.empty());
 }
 
 TEST_F(DocumentHostTest, OpeningAMissingFileReportsIt)
 {
     EXPECT_FALSE(doc.OnOpenDocument(folder / "missing.vly"));
-    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(1u, messageBoxes.texts.size());
 }
 
 // The main window receives WM_CLEAR_SELECTION while the items still exist.

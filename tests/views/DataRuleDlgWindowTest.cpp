@@ -1,10 +1,10 @@
 // The data rule dialog as a person fills it: its real template, typing into
 // its boxes and clicking its buttons, with the record count and the preview
 // grid read back.
-#include "AfxMessageBox.h"
 #include "CDataRuleDlg.h"
 #include "DataRuleActions.h"
 #include "DataRuleIds.h"
+#include "MessageBoxRecorder.h"
 #include "PropertyTreeHost.h"
 #include "ScreenCapture.h"
 #include "WindowPixels.h"
@@ -21,12 +21,6 @@
 
 namespace {
 
-std::vector<CString> g_messages;
-int RecordMessage(const CString& text, UINT)
-{
-    g_messages.push_back(text);
-    return IDOK;
-}
 
 using Action = DataRuleAction;
 
@@ -36,12 +30,9 @@ protected:
     {
         INITCOMMONCONTROLSEX init = { sizeof(init), ICC_WIN95_CLASSES };
         ::InitCommonControlsEx(&init);   // the up-down controls of the template
-        g_messages.clear();
-        AfxSetMessageBoxHook(&RecordMessage);
     }
     void TearDown() override
     {
-        AfxSetMessageBoxHook(NULL);
         if (dlg->m_hWnd != NULL)
             dlg->DestroyWindow();
         dlg.reset();
@@ -71,6 +62,7 @@ protected:
     }
 
     std::unique_ptr<CDataRuleDlg> dlg{ new CDataRuleDlg };
+    MessageBoxRecorder messageBoxes;
 };
 
 struct RuleCase {
@@ -130,7 +122,7 @@ TEST_F(DataRuleDlgWindowTest, PreviewAndCountFollowEveryChange)
         EXPECT_EQ(expected, PreviewColumn(c.column));
         EXPECT_EQ(CString("#"), dlg->m_preview.GetItemText(0, 0));
         EXPECT_EQ(CString(c.items[c.column - 1]), dlg->m_preview.GetItemText(0, c.column));
-        EXPECT_TRUE(g_messages.empty());
+        EXPECT_TRUE(messageBoxes.texts.empty());
         // OK keeps what the preview showed.
         Do(Click(IDOK));
         EXPECT_EQ(static_cast<int>(expected.size()), dlg->GetRecordCount());
@@ -167,11 +159,11 @@ TEST_F(DataRuleDlgWindowTest, AValueOutsideItsRangeIsRefusedAndTheRuleKeepsItsLa
     Do(Type(IDC_RULE_LENGTH, L"10"));
     EXPECT_EQ(10u, dlg->GetRule(0)->m_length);
     Do(Type(IDC_RULE_LENGTH, L"101"));
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ(CString("请输入一个介于 1 和 100 之间的整数。"), g_messages[0]);
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_EQ(CString("请输入一个介于 1 和 100 之间的整数。"), messageBoxes.texts[0]);
     EXPECT_EQ(10u, dlg->GetRule(0)->m_length);
     Do(Type(IDC_RULE_START_CHAR, L"ab"));
-    EXPECT_EQ(2u, g_messages.size()) << "one byte at most";
+    EXPECT_EQ(2u, messageBoxes.texts.size()) << "one byte at most";
     EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_startChar);
 }
 
@@ -210,7 +202,7 @@ TEST_F(DataRuleDlgWindowTest, ASpinGoesPast999WithoutAThousandsSeparator)
     for (Press press : { kKey, kClick }) {
         SCOPED_TRACE(press == kKey ? "Up key" : "click on the arrow");
         dlg.reset(new CDataRuleDlg);
-        g_messages.clear();
+        messageBoxes.texts.clear();
         Open({ "A" });
         Do(Type(IDC_RULE_START, L"999"));
         HWND edit = ::GetDlgItem(dlg->m_hWnd, IDC_RULE_START);
@@ -228,7 +220,7 @@ TEST_F(DataRuleDlgWindowTest, ASpinGoesPast999WithoutAThousandsSeparator)
         }
         CPropertyTreeHost::Pump();
         EXPECT_EQ(CString("1000"), CPropertyTreeHost::TextOf(edit));
-        EXPECT_TRUE(g_messages.empty()) << (g_messages.empty() ? "" : (const char*)g_messages[0]);
+        EXPECT_TRUE(messageBoxes.texts.empty()) << (messageBoxes.texts.empty() ? "" : (const char*)messageBoxes.texts[0]);
         EXPECT_EQ(1000u, dlg->GetRule(0)->m_start);
         EXPECT_EQ(CString("当前数据条数: 1001"), CountText());
         dlg->DestroyWindow();
@@ -242,21 +234,21 @@ TEST_F(DataRuleDlgWindowTest, ARunningCharacterWithoutItsFirstOrLastIsRefused)
     ASSERT_EQ(CString("当前数据条数: 1"), CountText());
     Do(Type(IDC_RULE_START_CHAR, L""));
     Do(Type(IDC_RULE_END_CHAR, L"b"));
-    ASSERT_EQ(2u, g_messages.size());
-    for (const CString& message : g_messages)
+    ASSERT_EQ(2u, messageBoxes.texts.size());
+    for (const CString& message : messageBoxes.texts)
         EXPECT_EQ(CString(CDataRuleDlg::kMissingCharacter), message);
     EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_startChar);
     EXPECT_EQ(CString("a"), dlg->GetRule(0)->m_endChar);
     EXPECT_EQ(CString("当前数据条数: 1"), CountText());
     // OK is refused the same way and the dialog stays open.
     ::SendMessageW(dlg->m_hWnd, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(3u, g_messages.size());
+    EXPECT_EQ(3u, messageBoxes.texts.size());
     EXPECT_TRUE(::IsWindow(dlg->m_hWnd));
     EXPECT_EQ(1, dlg->GetRecordCount());
 
     // With numbers the character boxes do not count.
     Do(Click(IDC_RULE_NUMBERS));
-    EXPECT_EQ(3u, g_messages.size());
+    EXPECT_EQ(3u, messageBoxes.texts.size());
     Do(Type(IDC_RULE_END, L"4"));
     EXPECT_EQ(CString("当前数据条数: 5"), CountText());
 }

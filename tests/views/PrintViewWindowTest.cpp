@@ -4,8 +4,8 @@
 // PDF), the print preview, and the on-screen sheet.
 #include "ScratchFolder.h"
 #include "../document/PictureTestFiles.h"
+#include "MessageBoxRecorder.h"
 #include "PrintViewFixture.h"
-#include "AfxMessageBox.h"
 #include "CMetafilePrinter.h"
 #include "COptionTreeCheckRow.h"
 #include "COptionTreeEditRow.h"
@@ -31,12 +31,6 @@
 
 namespace {
 
-std::vector<CString> g_messages;
-int RecordMessage(const CString& text, UINT)
-{
-    g_messages.push_back(text);
-    return IDOK;
-}
 INT_PTR AcceptPrintDialog(PRINTDLG*) { return IDOK; }
 INT_PTR CancelPrintDialog(PRINTDLG*) { return IDCANCEL; }
 INT_PTR ChoosePagesTwoToNine(PRINTDLG* pd)
@@ -51,8 +45,6 @@ class PrintViewWindowTest : public ::testing::Test, public PrintViewFixture {
 protected:
     void SetUp() override
     {
-        g_messages.clear();
-        AfxSetMessageBoxHook(RecordMessage);
         Open();
     }
     void TearDown() override
@@ -60,7 +52,6 @@ protected:
         CPrintTarget::SetOverride(nullptr);
         AfxSetPrintDlgHook(nullptr);
         Close();
-        AfxSetMessageBoxHook(nullptr);
     }
     // Labels sized so that the printable area of reference holds 2 columns
     // and 5 rows with the default spacings and margins.
@@ -101,6 +92,7 @@ protected:
             if (text.Left(3) == "REC") records.push_back(text);
         return records;
     }
+    MessageBoxRecorder messageBoxes;
 };
 
 TEST_F(PrintViewWindowTest, InitialUpdateTakesTheDocumentAndThePrinter)
@@ -284,15 +276,15 @@ TEST_F(PrintViewWindowTest, ARunOnWhichNoLabelFitsIsRefusedWithAMessage)
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
     EXPECT_TRUE(pages.WasAborted());
     EXPECT_EQ(0, pages.GetPageCount());
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_NE(-1, g_messages[0].Find("无法排版"));
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_NE(-1, messageBoxes.texts[0].Find("无法排版"));
 
     // A step of 0 neither hangs nor divides by zero.
     doc.m_labelWidth = 0;
     view->OnInitialUpdate();
     view->m_hSpacing = 0;
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-    EXPECT_EQ(2u, g_messages.size());
+    EXPECT_EQ(2u, messageBoxes.texts.size());
     EXPECT_EQ(0, pages.GetPageCount());
 }
 
@@ -368,7 +360,7 @@ TEST_F(PrintViewWindowTest, ARunThatFailsOnPageTwoIsAbortedWithOneMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_messages.clear();
+        messageBoxes.texts.clear();
         doc.DeleteContents();
         CFailingPagePrinter failing;
         CMetafilePrinter plain(nullptr);
@@ -387,8 +379,8 @@ TEST_F(PrintViewWindowTest, ARunThatFailsOnPageTwoIsAbortedWithOneMessage)
         EXPECT_TRUE(pages.WasAborted());
         EXPECT_EQ(0, failing.ended);
         EXPECT_FALSE(pages.IsDocOpen());
-        ASSERT_EQ(1u, g_messages.size());
-        EXPECT_NE(-1, g_messages[0].Find(c.where)) << g_messages[0].GetString();
+        ASSERT_EQ(1u, messageBoxes.texts.size());
+        EXPECT_NE(-1, messageBoxes.texts[0].Find(c.where)) << messageBoxes.texts[0].GetString();
         EXPECT_TRUE(frame->IsWindowEnabled());
     }
 }
@@ -407,8 +399,8 @@ TEST_F(PrintViewWindowTest, ARunStoppedOnPageTwoHandsNoDocumentToTheQueue)
     doc.SetTitle(name);
     view->OnInitialUpdate();
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_NE(-1, g_messages[0].Find("第 2 页的标签 11")) << g_messages[0].GetString();
+    ASSERT_EQ(1u, messageBoxes.texts.size());
+    EXPECT_NE(-1, messageBoxes.texts[0].Find("第 2 页的标签 11")) << messageBoxes.texts[0].GetString();
     // A good run after it, to know the queue has caught up.
     broken->failFrom = 1000;
     CString after = PdfOutput::UniqueName("afterstopped");
@@ -430,7 +422,7 @@ TEST_F(PrintViewWindowTest, APreviewOnWhichNoLabelFitsDoesNotOpen)
     view->OnInitialUpdate();
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(nullptr, CPrintPreviewWnd::GetActive());
-    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(1u, messageBoxes.texts.size());
     EXPECT_TRUE(view->IsWindowVisible());
 }
 
@@ -633,7 +625,7 @@ TEST_F(PrintViewWindowTest, APrintRunThroughTheCupsQueueGivesAPdfWithEveryRecord
 
     AfxSetPrintDlgHook(AcceptPrintDialog);
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messageBoxes.texts.empty());
 
     std::string pdf = PdfOutput::WaitFor(name);
     ASSERT_FALSE(pdf.empty());
@@ -715,7 +707,7 @@ TEST_F(PrintViewWindowTest, TheWindowShowsTheColumnsThePrintPutsOnAPage)
     // The print, rendered at 100 dpi.
     AfxSetPrintDlgHook(AcceptPrintDialog);
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messageBoxes.texts.empty());
     std::string pdf = PdfOutput::WaitFor(name);
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(2, PdfOutput::Pages(pdf));    // 5 rows a page
@@ -776,7 +768,7 @@ TEST_F(PrintViewWindowTest, LabelsPrintAtTheirSizeOnBothAxes)
     doc.SetTitle(name);
     view->OnInitialUpdate();
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messageBoxes.texts.empty());
     std::string pdf = PdfOutput::WaitFor(name);
     ASSERT_FALSE(pdf.empty());
     PdfOutput::GreyPage page = PdfOutput::Render(pdf, 1, 254);

@@ -6,6 +6,7 @@
 #include "AfxMessageBox.h"
 #include "CADODataBase.h"
 #include "CADORecordset.h"
+#include "MessageBoxRecorder.h"
 #include "ScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_plugin.Loaded());
-        Messages().clear();
-        m_previousHook = AfxSetMessageBoxHook(RecordMessage);
         // The Office page opens .db files through the SQLite driver that the
         // environment names in Tavisk's settings, as under `vellary.sh run`.
         m_file = m_plugin.ScratchFile("labels.db");
@@ -86,7 +85,6 @@ protected:
     }
     void TearDown() override
     {
-        AfxSetMessageBoxHook(m_previousHook);
     }
 
     // Connects through the Office page with the test's database.
@@ -114,7 +112,7 @@ protected:
     TaviskPlugin m_plugin;
     CString m_file;
     std::vector<CString> m_listedTables;
-    AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
+    MessageBoxRecorder m_messageBoxes;
 };
 
 }  // namespace
@@ -141,7 +139,7 @@ TEST_F(TaviskImportWindowTest, ColumnsAssociatedWithItemsArriveInTheResultBlock)
         Click(dialog, IDOK);
     });
     EXPECT_EQ(1, result);
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0].GetString());
+    EXPECT_TRUE(m_messageBoxes.texts.empty()) << (m_messageBoxes.texts.empty() ? "" : m_messageBoxes.texts[0].GetString());
     // Tables and views in the database's order; the tree lists exactly them.
     EXPECT_EQ(m_listedTables, tables);
     EXPECT_EQ(5u, tables.size());
@@ -189,8 +187,8 @@ TEST_F(TaviskImportWindowTest, FailedConnectionShowsTheErrorAndKeepsTheFilesPass
     EXPECT_STREQ("SRV1", sybaseServer);
     EXPECT_STREQ("syb", sybasePassword);
     EXPECT_EQ(0u, treeCount);
-    ASSERT_EQ(1u, Messages().size());
-    CString message = Messages()[0];
+    ASSERT_EQ(1u, m_messageBoxes.texts.size());
+    CString message = m_messageBoxes.texts[0];
     EXPECT_EQ(0, message.Find("打开数据库失败:\nCADODataBase Error\n\tCode = 80004005\n\tCode meaning = ")) << message.GetString();
     EXPECT_GT(message.Find("\n\tDescription = "), 0);
     EXPECT_LT(message.Find("hunter2"), 0);
@@ -210,18 +208,18 @@ TEST_F(TaviskImportWindowTest, AssociationNeedsAColumnAndADismissedMenuDoesNothi
         Associate(dialog, 0);   // nothing selected
         Connect(dialog);
         Associate(dialog, -1);  // dismissed
-        afterEscape = Messages().size();
+        afterEscape = m_messageBoxes.texts.size();
         Select(Tree(dialog), Find(Tree(dialog), TVI_ROOT, "parts"));
         Associate(dialog, 1);   // a table, not a column
-        afterTable = Messages().size();
+        afterTable = m_messageBoxes.texts.size();
         Click(dialog, IDOK);
     });
     EXPECT_EQ(1, result);
-    ASSERT_GE(Messages().size(), 2u);
-    EXPECT_STREQ("请先选择一个字段！", Messages()[0]);
+    ASSERT_GE(m_messageBoxes.texts.size(), 2u);
+    EXPECT_STREQ("请先选择一个字段！", m_messageBoxes.texts[0]);
     EXPECT_EQ(1u, afterEscape);
     EXPECT_EQ(2u, afterTable);
-    EXPECT_STREQ("请先选择一个字段！", Messages()[1]);
+    EXPECT_STREQ("请先选择一个字段！", m_messageBoxes.texts[1]);
     EXPECT_EQ(0, count);   // no association: the grid has no records
     ASSERT_NE(nullptr, block);
     EXPECT_EQ(std::string(4096, '\0'), std::string(block, 4096));
@@ -240,7 +238,7 @@ TEST_F(TaviskImportWindowTest, QuotedNamesStayNamesInTheQuery)
         Click(dialog, IDOK);
     });
     EXPECT_EQ(1, result);
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0].GetString());
+    EXPECT_TRUE(m_messageBoxes.texts.empty()) << (m_messageBoxes.texts.empty() ? "" : m_messageBoxes.texts[0].GetString());
     ASSERT_NE(nullptr, block);
     EXPECT_EQ(2, count);
     EXPECT_EQ(std::string("z\0q2\0\0", 6), std::string(block, 6));
@@ -371,9 +369,9 @@ TEST_F(TaviskImportWindowTest, MissingDatabaseFileIsReportedAndNotMade)
     });
     EXPECT_EQ(0u, treeCount);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(absent.ToWide().c_str()));
-    ASSERT_EQ(1u, Messages().size());
-    EXPECT_EQ(0, Messages()[0].Find("打开数据库失败:\nCADODataBase Error\n\tCode = 80070002\n")) << Messages()[0].GetString();
-    EXPECT_GT(Messages()[0].Find(CString("数据库文件不存在: ") + absent), 0) << Messages()[0].GetString();
+    ASSERT_EQ(1u, m_messageBoxes.texts.size());
+    EXPECT_EQ(0, m_messageBoxes.texts[0].Find("打开数据库失败:\nCADODataBase Error\n\tCode = 80070002\n")) << m_messageBoxes.texts[0].GetString();
+    EXPECT_GT(m_messageBoxes.texts[0].Find(CString("数据库文件不存在: ") + absent), 0) << m_messageBoxes.texts[0].GetString();
 }
 
 TEST_F(TaviskImportWindowTest, RefreshSavesEveryKindsFieldsButNeverItsPassword)
@@ -402,8 +400,8 @@ TEST_F(TaviskImportWindowTest, RefreshSavesEveryKindsFieldsButNeverItsPassword)
     });
     EXPECT_EQ(0, result);
     // No such servers here: each Refresh reports its failed connection.
-    ASSERT_EQ(3u, Messages().size());
-    for (const CString& message : Messages()) EXPECT_EQ(0, message.Find("打开数据库失败:\n")) << message.GetString();
+    ASSERT_EQ(3u, m_messageBoxes.texts.size());
+    for (const CString& message : m_messageBoxes.texts) EXPECT_EQ(0, message.Find("打开数据库失败:\n")) << message.GetString();
     std::string ini = ReadBytes(m_plugin.IniPath());
     for (const char* line : {"[sqlserver]", "database=labels", "user=sa", "server=srv", "[oracle]", "user=scott",
                              "service=orcl", "pwd=typed-by-hand", "[sybase]", "user=syb", "service=SRV1"})

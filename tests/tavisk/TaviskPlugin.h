@@ -124,20 +124,6 @@ inline void PressKey(HWND control, UINT key)
     PostMessageW(control, WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
 }
 
-// The texts of the message boxes the plug-in shows (a message-box hook
-// answers each with OK).
-inline std::vector<CString>& Messages()
-{
-    static std::vector<CString> messages;
-    return messages;
-}
-
-inline int RecordMessage(const CString& text, UINT)
-{
-    Messages().push_back(text);
-    return IDOK;
-}
-
 inline void Click(HWND dialog, int id)
 {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);

@@ -6,6 +6,7 @@
 #include "AfxMessageBox.h"
 #include "CADODataBase.h"
 #include "CADORecordset.h"
+#include "MessageBoxRecorder.h"
 #include "PostgresTestServer.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,6 @@ protected:
     {
         ASSERT_TRUE(m_plugin.Loaded());
         REQUIRE_POSTGRES(m_server);
-        Messages().clear();
-        m_previousHook = AfxSetMessageBoxHook(RecordMessage);
         // The page's driver, as a user names another driver in the settings.
         wchar_t previous[256] = {};
         DWORD size = sizeof previous;
@@ -71,7 +70,6 @@ protected:
     }
     void TearDown() override
     {
-        AfxSetMessageBoxHook(m_previousHook);
         if (m_hadDriver)
             SetDriver(m_previousDriver);
         else
@@ -103,7 +101,7 @@ protected:
     CString m_table;
     bool m_hadDriver = false;
     std::wstring m_previousDriver;
-    AFX_MESSAGEBOX_HOOK m_previousHook = nullptr;
+    MessageBoxRecorder m_messageBoxes;
 };
 
 }  // namespace
@@ -131,7 +129,7 @@ TEST_F(TaviskServerWindowTest, ServerTableArrivesWithEveryTypeAsTyped)
                                }
                                Click(dialog, IDOK);
                            });
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0].GetString());
+    EXPECT_TRUE(m_messageBoxes.texts.empty()) << (m_messageBoxes.texts.empty() ? "" : m_messageBoxes.texts[0].GetString());
     ASSERT_TRUE(listed) << m_table.GetString();
     EXPECT_EQ(1, result);
     ASSERT_EQ(3, count);
@@ -159,8 +157,8 @@ TEST_F(TaviskServerWindowTest, WrongPasswordShowsTheServersError)
     });
     EXPECT_EQ(0, result);
     EXPECT_EQ(0u, treeCount);
-    ASSERT_EQ(1u, Messages().size());
-    const CString& message = Messages()[0];
+    ASSERT_EQ(1u, m_messageBoxes.texts.size());
+    const CString& message = m_messageBoxes.texts[0];
     EXPECT_EQ(0, message.Find("打开数据库失败:\nCADODataBase Error\n\tCode = 80004005\n")) << message.GetString();
     EXPECT_GT(message.Find("password authentication failed"), 0) << message.GetString();
     EXPECT_LT(message.Find(m_server.password), 0) << "the password is never shown";

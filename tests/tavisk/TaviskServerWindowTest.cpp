@@ -134,11 +134,11 @@ TEST_F(TaviskServerWindowTest, ServerTableArrivesWithEveryTypeAsTyped)
     EXPECT_EQ(1, result);
     ASSERT_EQ(3, count);
     ASSERT_NE(nullptr, block);
-    // A bigint has no rule (no text); money goes through the currency rule of
-    // this environment's Chinese locale.
+    // A bigint gives its digits; money goes through the currency rule of this
+    // environment's Chinese locale.
     const std::vector<std::vector<CString>> expected = {
-        {"1", "螺丝", "", "19.99", "0.1", "2007-03-24", "13:05:09", "2007-03-24 13:05:09", "￥12.34"},
-        {"2", "名称 wait...", "", "0.07", "123.456", "1999-12-31", "00:00:01", "2000-01-01 00:00:00", "￥5.00"},
+        {"1", "螺丝", "7", "19.99", "0.1", "2007-03-24", "13:05:09", "2007-03-24 13:05:09", "￥12.34"},
+        {"2", "名称 wait...", "-3", "0.07", "123.456", "1999-12-31", "00:00:01", "2000-01-01 00:00:00", "￥5.00"},
         {"3", "", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(expected, Records(block, count, static_cast<int>(columns.size())));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 CString IntToText(int value)
 {
@@ -201,6 +202,9 @@ BOOL VariantToText(const VARIANT& value, CString& text, const CString& dateForma
     case VT_UI1: made = IntToText(V_UI1(&value)); break;
     case VT_UI4: made = ULongToText(V_UI4(&value)); break;
     case VT_INT: made = IntToText(V_INT(&value)); break;
+    // 64-bit integers (bigint columns) give their decimal digits.
+    case VT_I8: made = std::to_string(V_I8(&value)).c_str(); break;
+    case VT_UI8: made = std::to_string(V_UI8(&value)).c_str(); break;
     default: return FALSE;
     }
     text = made;

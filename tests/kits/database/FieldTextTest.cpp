@@ -6,6 +6,7 @@
 #include <oleauto.h>
 
 #include <cmath>
+#include <cstdint>
 
 TEST(FieldTextTest, DoubleGFormMatchesTheExamples)
 {
@@ -73,6 +74,8 @@ TEST(FieldTextTest, EveryValueTypeByItsRule)
     VARIANT ui4 = Make(VT_UI4); V_UI4(&ui4) = 4000000000UL;
     VARIANT machine = Make(VT_INT); V_INT(&machine) = -9;
     VARIANT i8 = Make(VT_I8); V_I8(&i8) = 5;
+    VARIANT i8Least = Make(VT_I8); V_I8(&i8Least) = INT64_MIN;
+    VARIANT ui8Most = Make(VT_UI8); V_UI8(&ui8Most) = UINT64_MAX;
     VARIANT i1 = Make(VT_I1); V_I1(&i1) = 5;
     VARIANT ui2 = Make(VT_UI2); V_UI2(&ui2) = 5;
     VARIANT byRef = Make(VT_I4 | VT_BYREF);
@@ -93,7 +96,9 @@ TEST(FieldTextTest, EveryValueTypeByItsRule)
         {"byte 200", ui1, TRUE, "200"},
         {"ulong", ui4, TRUE, "4000000000"},
         {"int", machine, TRUE, "-9"},
-        {"int64", i8, FALSE, "unchanged"},
+        {"int64", i8, TRUE, "5"},
+        {"int64 least", i8Least, TRUE, "-9223372036854775808"},
+        {"uint64 most", ui8Most, TRUE, "18446744073709551615"},
         {"signed byte", i1, FALSE, "unchanged"},
         {"ushort", ui2, FALSE, "unchanged"},
         {"by reference", byRef, FALSE, "unchanged"},

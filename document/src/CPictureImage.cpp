@@ -233,7 +233,7 @@ BOOL CPictureImage::Render(CDC* dc, const RECT& rect)
             int done = ::StretchDIBits(dc->GetSafeHdc(), rect.left, rect.top, rect.right - rect.left,
                                        rect.bottom - rect.top, 0, 0, width, height, m_scaledBits,
                                        reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY);
-            return done != 0 && done != GDI_ERROR;
+            return done != 0 && done != static_cast<int>(GDI_ERROR);
         }
     }
     OLE_XSIZE_HIMETRIC width = 0;

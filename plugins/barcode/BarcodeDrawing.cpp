@@ -1,9 +1,11 @@
-// Maps Zint's vector picture into the caller's rectangle: every bar and
-// module a filled polygon, so the symbol is as sharp as the device draws.
+// Maps Zint's vector picture into the caller's rectangle: the bars and
+// modules a filled region, hexagons filled polygons, so the symbol is as
+// sharp as the device draws.
 #include "BarcodeDrawing.h"
 #include "BarcodeSymbol.h"
 #include "DrawingNotice.h"
 #include "CDC.h"
+#include "CRgn.h"
 #include "CScopedSelect.h"
 
 #include <zint.h>
@@ -23,18 +25,13 @@ struct VectorMapping {
     int Y(float y) const { return static_cast<int>(std::lround(top - y * scaleY)); }
 };
 
-void AddRectangle(std::vector<POINT>& points, std::vector<INT>& counts, const VectorMapping& map,
-                  const zint_vector_rect& rect)
+void AddRectangle(std::vector<RECT>& rects, const VectorMapping& map, const zint_vector_rect& rect)
 {
     int x0 = map.X(rect.x), x1 = map.X(rect.x + rect.width);
     int y0 = map.Y(rect.y), y1 = map.Y(rect.y + rect.height);
     if (x0 == x1 || y0 == y1)
         return;
-    points.push_back({x0, y0});
-    points.push_back({x1, y0});
-    points.push_back({x1, y1});
-    points.push_back({x0, y1});
-    counts.push_back(4);
+    rects.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
 }
 
 void AddHexagon(std::vector<POINT>& points, std::vector<INT>& counts, const VectorMapping& map,
@@ -62,6 +59,20 @@ void FillPolygons(CDC* dc, const std::vector<POINT>& points, const std::vector<I
     int oldMode = dc->SetPolyFillMode(WINDING);
     dc->PolyPolygon(points.data(), counts.data(), static_cast<int>(counts.size()));
     dc->SetPolyFillMode(oldMode);
+}
+
+// The bars and modules as one region: it fills as a set of polygons does,
+// and a printer driver writes it one short command a rectangle (a polygon
+// costs it one command a corner).
+void FillRectangles(CDC* dc, const std::vector<RECT>& rects, COLORREF colour)
+{
+    if (rects.empty())
+        return;
+    CRgn region;
+    if (!region.CreateFromRects(rects.data(), static_cast<int>(rects.size())))
+        return;
+    CBrush brush(colour);
+    dc->FillRgn(&region, &brush);
 }
 
 void DrawCircles(CDC* dc, const VectorMapping& map, const zint_vector_circle* circle)
@@ -180,18 +191,16 @@ void DrawBarcodeSymbol(CDC* dc, const RECT& rect, const CBarcodeSymbol& symbol)
         map.scaleX = map.scaleY = scale;
     }
 
-    std::vector<POINT> points, whitePoints;
-    std::vector<INT> counts, whiteCounts;
-    for (const zint_vector_rect* bar = vector->rectangles; bar; bar = bar->next) {
-        if (bar->colour == 8)
-            AddRectangle(whitePoints, whiteCounts, map, *bar);
-        else
-            AddRectangle(points, counts, map, *bar);
-    }
+    std::vector<RECT> bars, whiteBars;
+    for (const zint_vector_rect* bar = vector->rectangles; bar; bar = bar->next)
+        AddRectangle(bar->colour == 8 ? whiteBars : bars, map, *bar);
+    std::vector<POINT> points;
+    std::vector<INT> counts;
     for (const zint_vector_hexagon* hexagon = vector->hexagons; hexagon; hexagon = hexagon->next)
         AddHexagon(points, counts, map, *hexagon);
+    FillRectangles(dc, bars, RGB(0, 0, 0));
     FillPolygons(dc, points, counts, RGB(0, 0, 0));
-    FillPolygons(dc, whitePoints, whiteCounts, RGB(255, 255, 255));
+    FillRectangles(dc, whiteBars, RGB(255, 255, 255));
     DrawCircles(dc, map, vector->circles);
     DrawStrings(dc, map, vector->strings);
 }

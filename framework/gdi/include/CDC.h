@@ -150,6 +150,8 @@ public:
     BOOL Polyline(const POINT* points, int count);
     BOOL PolyPolygon(const POINT* points, const INT* polyCounts, int polygons);
     void FillRect(LPCRECT rect, CBrush* brush);
+    // The region's coordinates are logical.
+    BOOL FillRgn(CRgn* region, CBrush* brush);
     // Fills with a colour without touching the selected brush (the background
     // colour is restored afterwards).
     void FillSolidRect(LPCRECT rect, COLORREF color);

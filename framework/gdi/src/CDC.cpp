@@ -577,6 +577,12 @@ void CDC::FillRect(LPCRECT rect, CBrush* brush)
         ::FillRect(m_hDC, rect, static_cast<HBRUSH>(brush->m_hObject));
 }
 
+BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
+{
+    return region && region->m_hObject && brush && brush->m_hObject &&
+           ::FillRgn(m_hDC, static_cast<HRGN>(region->m_hObject), static_cast<HBRUSH>(brush->m_hObject));
+}
+
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 {
     if (!rect)

@@ -203,6 +203,39 @@ TEST(CDCTest, RectangleDrawsFrameFillAndNothingOutside)
     }
 }
 
+// A region of two logical rectangles, filled in each mapping: the pixels of
+// both and none between them or around them.
+TEST(CDCTest, FillRgnFillsTheRegionInLogicalUnits)
+{
+    for (const Mapping& m : kMappings) {
+        SCOPED_TRACE(m.name);
+        Canvas c(200, 200);
+        ASSERT_TRUE(c.Ready());
+        m.apply(c.dc);
+        const RECT& lr = m.logicalRect;
+        int third = (lr.right - lr.left) / 3;
+        RECT bars[] = {{lr.left, lr.top, lr.left + third, lr.bottom}, {lr.right - third, lr.top, lr.right, lr.bottom}};
+        CRgn region;
+        ASSERT_TRUE(region.CreateFromRects(bars, 2));
+        CBrush brush(kGreen);
+        ASSERT_TRUE(c.dc.FillRgn(&region, &brush));
+
+        CPoint tl = ExpectedDevice(m, lr.left, lr.top);
+        CPoint br = ExpectedDevice(m, lr.right, lr.bottom);
+        int cy = (tl.y + br.y) / 2, barPixels = (br.x - tl.x) / 3;
+        EXPECT_EQ(kGreen, c.Pixel(tl.x + 1, cy));
+        EXPECT_EQ(kGreen, c.Pixel(tl.x + barPixels - 2, cy));
+        EXPECT_EQ(kWhite, c.Pixel((tl.x + br.x) / 2, cy));   // between the two
+        EXPECT_EQ(kGreen, c.Pixel(br.x - 2, cy));
+        EXPECT_EQ(kGreen, c.Pixel(tl.x + 1, tl.y + 1));
+        EXPECT_EQ(kGreen, c.Pixel(br.x - 2, br.y - 2));
+        EXPECT_EQ(kWhite, c.Pixel(tl.x - 3, cy));
+        EXPECT_EQ(kWhite, c.Pixel(br.x + 3, cy));
+        EXPECT_EQ(kWhite, c.Pixel(tl.x + 1, tl.y - 3));
+        EXPECT_EQ(kWhite, c.Pixel(tl.x + 1, br.y + 3));
+    }
+}
+
 TEST(CDCTest, ConvertsPointsRectsAndSizesInBothMappings)
 {
     for (const Mapping& m : kMappings) {

@@ -90,6 +90,27 @@ TEST(GdiObjectTest, RegionsCombineAndHitTest)
     EXPECT_EQ(ERROR, unmade.CombineRgn(&a, &b, RGN_OR));   // needs a region to write into
 }
 
+TEST(GdiObjectTest, ARegionMadeFromRectanglesIsTheirUnion)
+{
+    // The second is given from its bottom-right corner; the third overlaps it.
+    const RECT rects[] = {{0, 0, 10, 10}, {30, 10, 20, 0}, {25, 5, 40, 8}};
+    CRgn region;
+    ASSERT_TRUE(region.CreateFromRects(rects, 3));
+    struct Probe { int x, y; bool inside; };
+    const Probe probes[] = {
+        {5, 5, true}, {22, 2, true}, {35, 6, true}, {29, 9, true},
+        {15, 5, false}, {10, 5, false}, {35, 9, false}, {40, 6, false}, {5, 10, false},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(p.inside, region.PtInRegion(p.x, p.y) != FALSE) << p.x << "," << p.y;
+    EXPECT_FALSE(region.CreateFromRects(rects, 1));   // holds a region already
+
+    CRgn none;
+    ASSERT_TRUE(none.CreateFromRects(nullptr, 0));
+    RECT box = {1, 1, 1, 1};
+    EXPECT_EQ(NULLREGION, ::GetRgnBox(none, &box));
+}
+
 TEST(GdiObjectTest, FromHandleGivesTheOwnerOrOneTemporaryWrapperPerHandle)
 {
     AfxDeleteTempGdiObjects();

@@ -2,9 +2,9 @@
 // bound text and a bound Code 128 barcode drawn by plugin\Barcode.dll, against
 // the same labels with a second bound text in the barcode's place; both
 // through the real print path (the CUPS PDF queue) to a finished PDF, in one
-// run of this program. Prints both times and their ratio (the barcode may add
-// at most 25 %).
-// Run: cmake/winenv.sh start build; cmake/wine-run.sh build/bin/bench_barcode.exe [labels]
+// run of this program. Prints both times, each the median of a few rounds,
+// and their ratio (the barcode may add at most 25 %).
+// Run: cmake/winenv.sh start build; cmake/wine-run.sh build/bin/bench_barcode.exe [labels [rounds]]
 #include "CBarCodeItem.h"
 #include "CDrawerRegistry.h"
 #include "CMapStringToPtr.h"
@@ -14,8 +14,10 @@
 #include "PdfOutput.h"
 #include "PrintRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -70,11 +72,18 @@ double PrintToPdf(CVellaryDoc& doc, HDC printer, int labels, int* pdfPages, doub
     return seconds;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int labels = argc > 1 ? std::atoi(argv[1]) : 10000;
+    int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     HMODULE plugin = InstallBarcodeDrawer(L"plugin\\Barcode.dll");
     if (!plugin) {
         std::printf("bench_barcode: plugin\\Barcode.dll is not built\n");
@@ -87,20 +96,27 @@ int main(int argc, char** argv)
     }
     HDC printer = CreateDCW(L"WINSPOOL", printerName.ToWide().c_str(), nullptr, nullptr);
 
-    double seconds[2];
-    for (int withBarcode = 0; withBarcode < 2; ++withBarcode) {
-        CVellaryDoc doc;
-        CVellaryDoc::SetActive(&doc);
-        FillDocument(doc, labels, withBarcode != 0);
-        int pages = 0;
-        double spooled = 0;
-        seconds[withBarcode] = PrintToPdf(doc, printer, labels, &pages, &spooled);
-        std::printf("%-18s %5d labels, %4d PDF pages: %7.2f s (%.2f s spooling), %6.0f labels/s\n",
-                    withBarcode ? "text + Code 128:" : "two texts:", labels, pages, seconds[withBarcode], spooled,
-                    labels / seconds[withBarcode]);
-        CVellaryDoc::SetActive(nullptr);
+    // The two kinds take turns, and each kind's median round counts: one slow
+    // moment of a shared machine then moves neither figure.
+    std::vector<double> seconds[2];
+    for (int round = 1; round <= rounds; ++round) {
+        for (int withBarcode = 0; withBarcode < 2; ++withBarcode) {
+            CVellaryDoc doc;
+            CVellaryDoc::SetActive(&doc);
+            FillDocument(doc, labels, withBarcode != 0);
+            int pages = 0;
+            double spooled = 0;
+            double taken = PrintToPdf(doc, printer, labels, &pages, &spooled);
+            seconds[withBarcode].push_back(taken);
+            std::printf("round %d, %-17s %5d labels, %4d PDF pages: %7.2f s (%.2f s spooling), %6.0f labels/s\n",
+                        round, withBarcode ? "text + Code 128:" : "two texts:", labels, pages, taken, spooled,
+                        labels / taken);
+            CVellaryDoc::SetActive(nullptr);
+        }
     }
-    double ratio = seconds[1] / seconds[0];
+    double texts = Median(seconds[0]), barcode = Median(seconds[1]);
+    double ratio = barcode / texts;
+    std::printf("medians of %d rounds: two texts %.2f s, text + Code 128 %.2f s\n", rounds, texts, barcode);
     std::printf("the barcode adds %.1f %% (at most 25 %%: %s)\n", (ratio - 1) * 100, ratio <= 1.25 ? "yes" : "NO");
     DeleteDC(printer);
     CDrawerRegistry::SetDrawers(CDrawerRegistry::BARCODE, nullptr);

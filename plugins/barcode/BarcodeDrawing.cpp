@@ -31,7 +31,7 @@ void AddRectangle(std::vector<RECT>& rects, const VectorMapping& map, const zint
     int y0 = map.Y(rect.y), y1 = map.Y(rect.y + rect.height);
     if (x0 == x1 || y0 == y1)
         return;
-    rects.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+    rects.push_back({x0, y0, x1, y1});   // the region normalizes it
 }
 
 void AddHexagon(std::vector<POINT>& points, std::vector<INT>& counts, const VectorMapping& map,

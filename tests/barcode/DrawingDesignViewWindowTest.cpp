@@ -13,6 +13,7 @@
 #include "DocumentItems.h"
 #include "FrameworkIds.h"
 #include "ScreenCapture.h"
+#include "WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -79,16 +80,7 @@ protected:
         std::vector<CDrawItem*> items = DocumentItems(doc);
         return items.empty() ? nullptr : items.back();
     }
-    int CountPixels(const RECT& area, COLORREF colour)
-    {
-        HDC dc = ::GetDC(view->m_hWnd);
-        int n = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                n += ::GetPixel(dc, x, y) == colour;
-        ::ReleaseDC(view->m_hWnd, dc);
-        return n;
-    }
+    int CountPixels(const RECT& area, COLORREF colour) { return WindowPixels(view->m_hWnd).Count(area, colour); }
 
     ShippedDrawers drawers;
     CTestViewHost host;

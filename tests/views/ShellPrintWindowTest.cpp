@@ -22,6 +22,24 @@ int CountMessage(const CString& text, UINT)
     return IDOK;
 }
 
+// Runs a command line as the program's start does, through an application
+// whose one template opens label files in the print view; whether the
+// program goes on, and whether it showed its main window.
+BOOL ProcessShellCommand(CCommandLineInfo& command, bool* mainWindowShown = nullptr)
+{
+    CWinApp app("打印测试");
+    CSingleDocTemplate* docTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(CVellaryDoc), RUNTIME_CLASS(CFrameWnd),
+                                                             RUNTIME_CLASS(CPageView));
+    docTemplate->SetDocStrings("Vellary\n\nVellary\nVellary 文件 (*.vly)\n.vly\nVellary.Document\nVellary Document");
+    app.AddDocTemplate(docTemplate);
+    BOOL goesOn = app.ProcessShellCommand(command);
+    if (mainWindowShown)
+        *mainWindowShown = app.m_pMainWnd && app.m_pMainWnd->IsWindowVisible();
+    if (app.m_pMainWnd)
+        app.m_pMainWnd->DestroyWindow();
+    return goesOn;
+}
+
 TEST(ShellPrintWindowTest, SlashPOpensTheFilePrintsTheActiveViewWithoutTheDialogAndEnds)
 {
     if (!PdfOutput::Available())
@@ -45,20 +63,12 @@ TEST(ShellPrintWindowTest, SlashPOpensTheFilePrintsTheActiveViewWithoutTheDialog
         ASSERT_TRUE(source.doc.OnSaveDocument(path));
     }
 
-    BOOL goesOn = TRUE;
-    {
-        CWinApp app("打印测试");
-        CSingleDocTemplate* docTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(CVellaryDoc),
-                                                                 RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(CPageView));
-        docTemplate->SetDocStrings("Vellary\n\nVellary\nVellary 文件 (*.vly)\n.vly\nVellary.Document\nVellary Document");
-        app.AddDocTemplate(docTemplate);
-        CCommandLineInfo command;
-        command.m_nShellCommand = CCommandLineInfo::FilePrint;
-        command.m_strFileName = path;
-        goesOn = app.ProcessShellCommand(command);
-        EXPECT_FALSE(app.m_pMainWnd && app.m_pMainWnd->IsWindowVisible());
-        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
-    }
+    CCommandLineInfo command;
+    command.m_nShellCommand = CCommandLineInfo::FilePrint;
+    command.m_strFileName = path;
+    bool shown = true;
+    BOOL goesOn = ProcessShellCommand(command, &shown);
+    EXPECT_FALSE(shown);
     EXPECT_FALSE(goesOn);   // the program ends after printing
     EXPECT_EQ(0, g_messageCount);
     CPrinterServices::Set(nullptr);
@@ -94,20 +104,11 @@ TEST(ShellPrintWindowTest, SlashPtWithAnUnknownPrinterNamesIt)
         source.AddBoundText(3);
         ASSERT_TRUE(source.doc.OnSaveDocument(path));
     }
-    BOOL goesOn = TRUE;
-    {
-        CWinApp app("打印测试");
-        CSingleDocTemplate* docTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(CVellaryDoc),
-                                                                 RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(CPageView));
-        docTemplate->SetDocStrings("Vellary\n\nVellary\nVellary 文件 (*.vly)\n.vly\nVellary.Document\nVellary Document");
-        app.AddDocTemplate(docTemplate);
-        CCommandLineInfo command;
-        command.m_nShellCommand = CCommandLineInfo::FilePrintTo;
-        command.m_strFileName = path;
-        command.m_strPrinterName = "NoSuchPrinter";
-        goesOn = app.ProcessShellCommand(command);
-        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
-    }
+    CCommandLineInfo command;
+    command.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    command.m_strFileName = path;
+    command.m_strPrinterName = "NoSuchPrinter";
+    BOOL goesOn = ProcessShellCommand(command);
     EXPECT_FALSE(goesOn);
     EXPECT_EQ(1, g_messageCount);
     EXPECT_NE(-1, g_lastMessage.Find("NoSuchPrinter")) << g_lastMessage.GetString();
